@@ -1,0 +1,58 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/log/Log.h"
+#include "platform/services/Preferences.h"
+
+namespace Platform {
+namespace {
+Engine* g_engine = nullptr;
+}  // namespace
+
+Engine::Engine(EngineServices services) : services_(std::move(services)) {
+    if (!services_.device) services_.device = std::make_unique<FixedDevice>();
+    if (!services_.preferences) services_.preferences = std::make_unique<Preferences>("");
+    screen_.SetScreen(services_.device->ScreenWidth(), services_.device->ScreenHeight());
+    if (g_engine) Log::Warning("A second engine was created; the newest one serves Engine::Get()");
+    g_engine = this;
+}
+
+Engine::~Engine() {
+    // Scenes go first: their components may still talk to the engine while destroyed.
+    scenes_.UnloadAll();
+    routines_.Clear();
+    tweens_.KillAll(false);
+    SceneLifecycle::FlushDestroyed();
+    if (g_engine == this) g_engine = nullptr;
+}
+
+Engine* Engine::Get() { return g_engine; }
+
+void Engine::Frame(float seconds) {
+    clock_.Advance(seconds);
+    scenes_.Step();
+    input_.Dispatch();
+    routines_.RunFrame();
+    tweens_.Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
+    UpdateComponents(clock_.DeltaTime());
+    SceneLifecycle::FlushDestroyed();
+    if (services_.audio) services_.audio->Advance(clock_.UnscaledDeltaTime());
+}
+
+void Engine::UpdateComponents(float deltaTime) {
+    for (Scene* scene : scenes_.Scenes())
+        for (SceneObject* root : scene->Roots()) SceneLifecycle::StartPending(root);
+    for (Scene* scene : scenes_.Scenes()) {
+        for (SceneObject* root : scene->Roots()) {
+            root->Walk(
+                [&](SceneObject* o) {
+                    for (int i = 0; i < o->ComponentCount(); ++i) {
+                        Component* c = o->ComponentAt(i);
+                        if (c->IsActiveAndEnabled()) c->Update(deltaTime);
+                    }
+                },
+                /*includeInactive=*/false);
+        }
+    }
+}
+
+}  // namespace Platform

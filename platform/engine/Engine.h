@@ -1,0 +1,68 @@
+#pragma once
+// The running program's engine: clock, loaded scenes, pointer input, step routines,
+// tweens and the platform services. There is one per run (Engine::Get()); the frame
+// loop of a back end calls Frame() once per frame and then draws.
+#include <memory>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Routines.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/PointerInput.h"
+#include "platform/input/ScreenSpace.h"
+#include "platform/services/AudioOutput.h"
+#include "platform/services/Device.h"
+#include "platform/services/Random.h"
+#include "platform/tween/TweenRunner.h"
+
+namespace Platform {
+
+class Preferences;
+
+struct EngineServices {
+    std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<Preferences> preferences;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of the run; null when none exists.
+    static Engine* Get();
+
+    // One frame: clock, scene switch and loads, pointer events, routines, tweens,
+    // component updates, deferred destruction, audio.
+    void Frame(float seconds);
+
+    Clock& GetClock() { return clock_; }
+    SceneManager& Scenes() { return scenes_; }
+    PointerInput& Input() { return input_; }
+    ScreenSpace& Screen() { return screen_; }
+    Routines& GetRoutines() { return routines_; }
+    TweenRunner& Tweens() { return tweens_; }
+    Random& GetRandom() { return random_; }
+    AudioOutput& Audio() { return *services_.audio; }
+    Device& GetDevice() { return *services_.device; }
+    Preferences& Prefs() { return *services_.preferences; }
+
+    // Skips waiting in transitions (benchmarks, quick checks).
+    bool fast = false;
+
+private:
+    void UpdateComponents(float deltaTime);
+
+    EngineServices services_;
+    Clock clock_;
+    ScreenSpace screen_;
+    SceneManager scenes_;
+    PointerInput input_{scenes_, screen_};
+    Routines routines_;
+    TweenRunner tweens_;
+    Random random_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+// The key-value preference store (integers, floats and texts), kept as one small JSON
+// file in the data folder and rewritten on every change. With an empty path it lives
+// in memory only.
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Platform {
+
+class Preferences {
+public:
+    explicit Preferences(std::string filePath);
+
+    bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    void Load();
+    void Save() const;
+
+    std::string filePath_;
+    std::map<std::string, Value> values_;
+};
+
+}  // namespace Platform
