@@ -1,6 +1,7 @@
 #include "platform/content/ContentRoot.h"
 
 #include <filesystem>
+#include <system_error>
 
 #ifndef TWOROOMS_CONTENT_DIR
 #define TWOROOMS_CONTENT_DIR "content"
@@ -11,26 +12,38 @@
 
 namespace Platform {
 namespace {
-std::string& FolderValue() {
+
+std::string& ContentFolder() {
     static std::string folder = TWOROOMS_CONTENT_DIR;
     return folder;
 }
-std::string& GeneratedValue() {
+
+std::string& Generated() {
     static std::string folder = TWOROOMS_GENERATED_DIR;
     return folder;
 }
+
+std::string Join(const std::string& folder, const std::string& path) {
+    if (folder.empty()) return path;
+    if (folder.back() == '/') return folder + path;
+    return folder + "/" + path;
+}
+
 }  // namespace
 
-void ContentRoot::SetFolder(std::string folder) { FolderValue() = std::move(folder); }
-const std::string& ContentRoot::Folder() { return FolderValue(); }
-void ContentRoot::SetGeneratedFolder(std::string folder) { GeneratedValue() = std::move(folder); }
-const std::string& ContentRoot::GeneratedFolder() { return GeneratedValue(); }
+void ContentRoot::SetFolder(std::string folder) { ContentFolder() = std::move(folder); }
+const std::string& ContentRoot::Folder() { return ContentFolder(); }
+void ContentRoot::SetGeneratedFolder(std::string folder) { Generated() = std::move(folder); }
+const std::string& ContentRoot::GeneratedFolder() { return Generated(); }
 
 std::string ContentRoot::Resolve(const std::string& contentPath) {
-    std::filesystem::path generated = std::filesystem::path(GeneratedFolder()) / contentPath;
-    std::error_code error;
-    if (std::filesystem::exists(generated, error)) return generated.string();
-    return (std::filesystem::path(Folder()) / contentPath).string();
+    if (!contentPath.empty() && contentPath.front() == '/') return contentPath;
+    if (!Generated().empty()) {
+        std::string generated = Join(Generated(), contentPath);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(generated, error)) return generated;
+    }
+    return Join(ContentFolder(), contentPath);
 }
 
 }  // namespace Platform

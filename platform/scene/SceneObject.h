@@ -92,6 +92,10 @@ public:
     std::weak_ptr<void> LifeToken() const { return alive_; }
     bool IsDestroyed() const { return destroyed_; }
 
+    // How the content loader built this object, so that it can be built again as a
+    // copy (template instantiation); null for objects made in code.
+    std::shared_ptr<const void> blueprint;
+
 private:
     friend class Scene;
     friend class SceneLifecycle;

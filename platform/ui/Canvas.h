@@ -5,8 +5,11 @@
 
 namespace Platform {
 
+template <class T> class TypeBuilder;
+
 class Canvas : public Component {
 public:
+    static void Describe(TypeBuilder<Canvas>& type);
     int sortOrder = 0;
 };
 

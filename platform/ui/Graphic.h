@@ -5,8 +5,11 @@
 
 namespace Platform {
 
+template <class T> class TypeBuilder;
+
 class Graphic : public Component {
 public:
+    static void Describe(TypeBuilder<Graphic>& type);
     Color color;
     bool hitTarget = true;  // pointers stop at this element
 };

@@ -5,8 +5,11 @@
 
 namespace Platform {
 
+template <class T> class TypeBuilder;
+
 class Group : public Component {
 public:
+    static void Describe(TypeBuilder<Group>& type);
     float alpha = 1;
     bool blocksHits = true;
     bool interactable = true;

@@ -7,10 +7,13 @@
 
 namespace Platform {
 
+template <class T> class TypeBuilder;
+
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
 public:
+    static void Describe(TypeBuilder<Image>& type);
     std::string picture;  // content path, e.g. "pictures/room1/key1.svg"; empty: plain rect
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;   // 0..1

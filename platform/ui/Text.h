@@ -7,10 +7,13 @@
 
 namespace Platform {
 
+template <class T> class TypeBuilder;
+
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 class Text : public Graphic {
 public:
+    static void Describe(TypeBuilder<Text>& type);
     std::string text;
     float fontSize = 40;
     TextAlign align = TextAlign::Center;

@@ -1,0 +1,34 @@
+#pragma once
+// Data assets (text tables, talk and hint data, motion configurations...) read from
+// content files by path, once per run, and shared read-only by every user.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/content/LoadContext.h"
+#include "platform/content/TypeRegistry.h"
+
+namespace Platform {
+
+class AssetCache {
+public:
+    // Reads the YAML file at the content path into a new R (fields by `info`), or
+    // returns the one read before. Problems go to `context`; null when the file is unusable.
+    template <class R>
+    static std::shared_ptr<const R> Load(const std::string& path, const TypeInfo& info, LoadContext& context, int line) {
+        std::string key = info.name + "|" + path;
+        if (auto found = Cached(key)) return std::static_pointer_cast<const R>(found);
+        auto made = std::make_shared<R>();
+        if (!ReadFile(path, info, made.get(), context, line)) return nullptr;
+        Store(key, made);
+        return made;
+    }
+    static void Clear();
+
+private:
+    static std::shared_ptr<const void> Cached(const std::string& key);
+    static void Store(const std::string& key, std::shared_ptr<const void> asset);
+    static bool ReadFile(const std::string& path, const TypeInfo& info, void* target, LoadContext& context, int line);
+};
+
+}  // namespace Platform

@@ -1,0 +1,420 @@
+#include "platform/content/SceneFile.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/content/ContentRoot.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/log/Log.h"
+
+namespace Platform {
+namespace {
+
+struct Template {
+    YAML::Node params;  // map of parameter defaults
+    YAML::Node object;
+};
+using Templates = std::map<std::string, Template>;
+
+// What Instantiate needs to build an object again.
+struct Blueprint {
+    YAML::Node node;  // the object's expanded node
+    std::string file;
+};
+
+const std::set<std::string> kObjectKeys{"name", "active", "pos", "rot", "scale", "rect",
+                                        "components", "children", "template", "with"};
+
+std::string ReadText(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// ---- templates ----
+
+std::string SubstituteText(const std::string& text, const YAML::Node& values) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t open = text.find("${", i);
+        if (open == std::string::npos) break;
+        size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        out += text.substr(i, open - i);
+        std::string key = text.substr(open + 2, close - open - 2);
+        const YAML::Node value = values[key];
+        out += value && value.IsScalar() ? value.Scalar() : text.substr(open, close - open + 1);
+        i = close + 1;
+    }
+    out += text.substr(i);
+    return out;
+}
+
+YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values) {
+    if (node.IsScalar()) {
+        const std::string& s = node.Scalar();
+        if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find('}') == s.size() - 1) {
+            const YAML::Node value = values[s.substr(2, s.size() - 3)];
+            if (value) return YAML::Clone(value);
+        }
+        if (s.find("${") == std::string::npos) return YAML::Clone(node);
+        return YAML::Node(SubstituteText(s, values));
+    }
+    if (node.IsSequence()) {
+        YAML::Node out(YAML::NodeType::Sequence);
+        for (size_t i = 0; i < node.size(); ++i) out.push_back(Substitute(node[i], values));
+        return out;
+    }
+    if (node.IsMap()) {
+        YAML::Node out(YAML::NodeType::Map);
+        for (auto it = node.begin(); it != node.end(); ++it) out[it->first.Scalar()] = Substitute(it->second, values);
+        return out;
+    }
+    return YAML::Clone(node);
+}
+
+void ReadTemplates(const YAML::Node& node, Templates& templates, LoadContext& context) {
+    if (!node) return;
+    if (!node.IsMap()) {
+        context.Error(LineOf(node), "templates: wants a map of template names");
+        return;
+    }
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const YAML::Node body = it->second;
+        if (!body.IsMap() || !body["object"]) {
+            context.Error(LineOf(it->first), "template '" + it->first.Scalar() + "' wants an object");
+            continue;
+        }
+        templates[it->first.Scalar()] = {body["params"] ? body["params"] : YAML::Node(YAML::NodeType::Map), body["object"]};
+    }
+}
+
+void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext& context) {
+    if (!uses) return;
+    if (!uses.IsSequence()) {
+        context.Error(LineOf(uses), "uses: wants a list of template files");
+        return;
+    }
+    for (size_t i = 0; i < uses.size(); ++i) {
+        std::string path = uses[i].as<std::string>();
+        bool ok = false;
+        std::string text = ReadText(ContentRoot::Resolve(path), ok);
+        if (!ok) {
+            context.Error(LineOf(uses[i]), "template file '" + path + "' not found");
+            continue;
+        }
+        LoadContext fileContext(path);
+        try {
+            ReadTemplates(YAML::Load(text)["templates"], templates, fileContext);
+        } catch (const YAML::Exception& e) {
+            fileContext.Error(e.mark.line + 1, e.msg);
+        }
+        context.Merge(fileContext);
+    }
+}
+
+// The object node with its template (if any) expanded; the instance's own keys
+// other than template/with override the template's.
+YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContext& context, int depth = 0) {
+    if (!node.IsMap() || !node["template"]) return node;
+    std::string name = node["template"].as<std::string>();
+    auto it = templates.find(name);
+    if (it == templates.end()) {
+        context.Error(LineOf(node), "unknown template '" + name + "'");
+        return YAML::Node();
+    }
+    if (depth > 16) {
+        context.Error(LineOf(node), "template '" + name + "' instantiates itself");
+        return YAML::Node();
+    }
+    YAML::Node values = YAML::Clone(it->second.params);
+    if (const YAML::Node with = node["with"]) {
+        for (auto w = with.begin(); w != with.end(); ++w) {
+            std::string key = w->first.Scalar();
+            if (!it->second.params[key]) context.Error(LineOf(w->first), "template '" + name + "' has no parameter '" + key + "'");
+            values[key] = w->second;
+        }
+    }
+    YAML::Node expanded = Substitute(it->second.object, values);
+    expanded = Expand(expanded, templates, context, depth + 1);
+    if (!expanded.IsMap()) return YAML::Node();
+    for (auto k = node.begin(); k != node.end(); ++k) {
+        std::string key = k->first.Scalar();
+        if (key != "template" && key != "with") expanded[key] = k->second;
+    }
+    return expanded;
+}
+
+// ---- objects ----
+
+class TreeBuilder {
+public:
+    TreeBuilder(LoadContext& context, const Templates& templates) : context_(context), templates_(templates) {}
+
+    std::unique_ptr<SceneObject> BuildObject(const YAML::Node& raw) {
+        YAML::Node node = Expand(raw, templates_, context_);
+        if (!node.IsMap()) {
+            if (node.IsDefined() && !node.IsNull()) context_.Error(LineOf(raw), "an object is a map with a name");
+            return nullptr;
+        }
+        auto object = std::make_unique<SceneObject>(node["name"] ? node["name"].as<std::string>() : "Object");
+        object->blueprint = std::make_shared<Blueprint>(Blueprint{node, context_.File()});
+        for (auto it = node.begin(); it != node.end(); ++it)
+            if (!kObjectKeys.count(it->first.Scalar()))
+                context_.Error(LineOf(it->first), "object '" + object->Name() + "': unknown key '" + it->first.Scalar() + "'");
+        ReadTransform(node, *object);
+        if (const YAML::Node active = node["active"]) {
+            bool on = true;
+            context_.currentField = "active";
+            FieldCodec<bool>::Read(active, on, context_);
+            object->SetActive(on);
+        }
+        if (const YAML::Node components = node["components"]) ReadComponents(components, *object);
+        if (const YAML::Node children = node["children"]) {
+            if (!children.IsSequence()) {
+                context_.Error(LineOf(children), "object '" + object->Name() + "': children wants a list");
+            } else {
+                for (size_t i = 0; i < children.size(); ++i)
+                    if (auto child = BuildObject(children[i])) object->AddChild(std::move(child));
+            }
+        }
+        return object;
+    }
+
+private:
+    void ReadTransform(const YAML::Node& node, SceneObject& object) {
+        context_.currentObject = &object;
+        if (const YAML::Node pos = node["pos"]) Read("pos", pos, object.localPosition);
+        if (const YAML::Node rot = node["rot"]) {
+            if (rot.IsScalar()) {
+                Read("rot", rot, object.localEuler.z);
+            } else {
+                Read("rot", rot, object.localEuler);
+            }
+        }
+        if (const YAML::Node scale = node["scale"]) {
+            if (scale.IsScalar()) {
+                float s = 1;
+                Read("scale", scale, s);
+                object.localScale = {s, s, s};
+            } else {
+                object.localScale = {1, 1, 1};
+                Read("scale", scale, object.localScale);
+                if (scale.size() == 2) object.localScale.z = 1;
+            }
+        }
+        if (const YAML::Node rect = node["rect"]) {
+            object.hasRect = true;
+            if (!rect.IsMap()) {
+                context_.Error(LineOf(rect), "rect wants { pos, size, pivot }");
+                return;
+            }
+            for (auto it = rect.begin(); it != rect.end(); ++it) {
+                std::string key = it->first.Scalar();
+                if (key == "pos") {
+                    Read("rect.pos", it->second, object.localPosition);
+                } else if (key == "size") {
+                    Read("rect.size", it->second, object.rectSize);
+                } else if (key == "pivot") {
+                    Read("rect.pivot", it->second, object.pivot);
+                } else {
+                    context_.Error(LineOf(it->first), "rect: unknown key '" + key + "'");
+                }
+            }
+        }
+    }
+
+    template <class V> void Read(const char* field, const YAML::Node& node, V& value) {
+        context_.currentField = field;
+        FieldCodec<V>::Read(node, value, context_);
+    }
+
+    void ReadComponents(const YAML::Node& list, SceneObject& object) {
+        if (!list.IsSequence()) {
+            context_.Error(LineOf(list), "object '" + object.Name() + "': components wants a list");
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            const YAML::Node entry = list[i];
+            std::string typeName;
+            YAML::Node fields;
+            if (entry.IsScalar()) {
+                typeName = entry.Scalar();
+            } else if (entry.IsMap() && entry.size() == 1) {
+                typeName = entry.begin()->first.Scalar();
+                fields = entry.begin()->second;
+            } else {
+                context_.Error(LineOf(entry), "object '" + object.Name() + "': a component is 'Type' or 'Type: { fields }'");
+                continue;
+            }
+            AddComponent(object, typeName, fields, LineOf(entry));
+        }
+    }
+
+    void AddComponent(SceneObject& object, const std::string& typeName, const YAML::Node& fields, int line) {
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        if (!type || !type->isComponent) {
+            context_.Error(line, "object '" + object.Name() + "': unknown component type '" + typeName + "'");
+            return;
+        }
+        if (!type->create) {
+            context_.Error(line, "object '" + object.Name() + "': '" + typeName + "' is abstract and cannot be placed");
+            return;
+        }
+        Component* component = object.AddComponent(type->create(), typeName);
+        void* target = type->cast(component);
+        context_.currentObject = &object;
+        context_.currentField.clear();
+        if (!fields || fields.IsNull()) return;
+        if (!fields.IsMap()) {
+            context_.Error(LineOf(fields), "component '" + typeName + "' wants a map of fields");
+            return;
+        }
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            std::string key = it->first.Scalar();
+            if (key == "enabled") {
+                bool enabled = true;
+                Read("enabled", it->second, enabled);
+                component->SetEnabled(enabled);
+                continue;
+            }
+            const FieldInfo* field = type->FindField(key);
+            if (!field) {
+                context_.Error(LineOf(it->first), "component '" + typeName + "' on '" + object.Name() +
+                                                      "': unknown field '" + key + "'");
+                continue;
+            }
+            context_.currentField = key;
+            field->read(target, it->second, context_);
+        }
+    }
+
+    LoadContext& context_;
+    const Templates& templates_;
+};
+
+void BindReferences(LoadContext& context, const Scene* scene) {
+    for (auto& reference : context.TakeReferences()) {
+        SceneObject* found = SceneFile::ResolvePath(reference.from, scene, reference.path);
+        if (!found) {
+            context.Error(reference.line, "field '" + reference.field + "': no object '" + reference.path + "'" +
+                                              (reference.from ? " from '" + reference.from->Path() + "'" : ""));
+            continue;
+        }
+        reference.bind(found, "", context, reference.line);
+    }
+    auto after = std::move(context.afterBind);
+    for (auto& step : after) step(context);
+}
+
+void LogProblems(const LoadContext& context) {
+    for (const ContentProblem& problem : context.Problems()) Log::Error(problem.Text());
+}
+
+}  // namespace
+
+std::string ContentProblem::Text() const {
+    return file + ":" + (line > 0 ? std::to_string(line) + ":" : std::string{}) + " " + message;
+}
+
+SceneObject* SceneFile::ResolvePath(SceneObject* from, const Scene* scene, const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (path[0] == '/') return scene ? scene->FindPath(path.substr(1)) : nullptr;
+    if (path == "." || path == ".." || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0)
+        return from ? from->FindPath(path) : nullptr;
+    for (SceneObject* o = from; o; o = o->Parent())
+        if (SceneObject* found = o->FindPath(path); found && found != o) return found;
+    if (scene) return scene->FindPath(path);
+    return nullptr;
+}
+
+std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadContext& context) {
+    YAML::Node root;
+    try {
+        root = YAML::Load(text);
+    } catch (const YAML::Exception& e) {
+        context.Error(e.mark.line + 1, e.msg);
+        return nullptr;
+    }
+    if (!root.IsMap() || !root["scene"]) {
+        context.Error(1, "a scene file starts with 'scene: <name>'");
+        return nullptr;
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        std::string key = it->first.Scalar();
+        if (key != "scene" && key != "objects" && key != "templates" && key != "uses")
+            context.Error(LineOf(it->first), "unknown key '" + key + "'");
+    }
+    auto scene = std::make_unique<Scene>(root["scene"].as<std::string>());
+    Templates templates;
+    ReadTemplateFiles(root["uses"], templates, context);
+    ReadTemplates(root["templates"], templates, context);
+    TreeBuilder builder(context, templates);
+    try {
+        if (const YAML::Node objects = root["objects"]) {
+            for (size_t i = 0; i < objects.size(); ++i)
+                if (auto object = builder.BuildObject(objects[i])) scene->AddRoot(std::move(object));
+        }
+    } catch (const YAML::Exception& e) {
+        context.Error(e.mark.line + 1, e.msg);
+    }
+    BindReferences(context, scene.get());
+    if (context.HasErrors()) return nullptr;
+    return scene;
+}
+
+std::unique_ptr<Scene> SceneFile::BuildFromFile(const std::string& path, LoadContext& context) {
+    bool ok = false;
+    std::string text = ReadText(path, ok);
+    if (!ok) {
+        context.Error(0, "scene file not found");
+        return nullptr;
+    }
+    return BuildFromText(text, context);
+}
+
+std::unique_ptr<Scene> SceneFile::Build(const std::string& sceneName) {
+    std::string contentPath = "scenes/" + sceneName + ".yaml";
+    LoadContext context(contentPath);
+    auto scene = BuildFromFile(ContentRoot::Resolve(contentPath), context);
+    LogProblems(context);
+    if (scene && scene->Name() != sceneName) {
+        Log::Error(contentPath + ": the file names scene '" + scene->Name() + "'");
+        return nullptr;
+    }
+    return scene;
+}
+
+SceneObject* SceneFile::Instantiate(const SceneObject& original, SceneObject* parent) {
+    auto blueprint = std::static_pointer_cast<const Blueprint>(original.blueprint);
+    if (!blueprint || !parent) {
+        Log::Error("Object [ " + original.Name() + " ] cannot be copied: it was not built from content");
+        return nullptr;
+    }
+    LoadContext context(blueprint->file);
+    Templates none;
+    TreeBuilder builder(context, none);
+    std::unique_ptr<SceneObject> copy = builder.BuildObject(blueprint->node);
+    if (!copy) {
+        LogProblems(context);
+        return nullptr;
+    }
+    // Attach inactive so that nothing wakes before its references are bound.
+    bool active = original.ActiveSelf();
+    copy->SetActive(false);
+    copy->localPosition = original.localPosition;
+    copy->localEuler = original.localEuler;
+    copy->localScale = original.localScale;
+    SceneObject* raw = parent->AddChild(std::move(copy));
+    BindReferences(context, raw->GetScene());
+    LogProblems(context);
+    raw->SetActive(active);
+    return raw;
+}
+
+}  // namespace Platform

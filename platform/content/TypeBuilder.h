@@ -1,0 +1,280 @@
+#pragma once
+// Describing a content type: a type's static Describe(TypeBuilder<T>&) names its
+// fields (member pointers) and methods; FieldCodec reads each value kind from YAML.
+// Include this only in the .cpp that registers a type, with TWOROOMS_REGISTER_*.
+#include <yaml-cpp/yaml.h>
+
+#include <concepts>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/content/AssetCache.h"
+#include "platform/content/Event.h"
+#include "platform/content/EnumNames.h"
+#include "platform/content/LoadContext.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/AudioOutput.h"
+
+namespace Platform {
+
+template <class T> class TypeBuilder;
+
+template <class T>
+concept DescribedRecord = requires(TypeBuilder<T>& builder) { T::Describe(builder); } && !std::derived_from<T, Component>;
+
+inline int LineOf(const YAML::Node& node) {
+    try {
+        return node.Mark().line + 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+template <class V, class Enable = void> struct FieldCodec;
+
+// Reads a described record (a plain nested value) from a map, or from a scalar into
+// its shorthand field.
+void ReadRecordFields(const TypeInfo& info, void* target, const YAML::Node& node, LoadContext& context);
+
+template <class T> const TypeInfo& RecordInfo();
+
+template <class V> bool ReadScalar(const YAML::Node& node, V& out, LoadContext& context, const char* kind) {
+    try {
+        if (!node.IsScalar()) throw YAML::Exception(node.Mark(), "not a scalar");
+        out = node.as<V>();
+        return true;
+    } catch (const YAML::Exception&) {
+        context.Error(LineOf(node), "field '" + context.currentField + "' wants " + kind);
+        return false;
+    }
+}
+
+template <> struct FieldCodec<bool> {
+    static void Read(const YAML::Node& n, bool& v, LoadContext& c) { ReadScalar(n, v, c, "true or false"); }
+};
+template <> struct FieldCodec<int> {
+    static void Read(const YAML::Node& n, int& v, LoadContext& c) { ReadScalar(n, v, c, "a whole number"); }
+};
+template <> struct FieldCodec<float> {
+    static void Read(const YAML::Node& n, float& v, LoadContext& c) { ReadScalar(n, v, c, "a number"); }
+};
+template <> struct FieldCodec<std::string> {
+    static void Read(const YAML::Node& n, std::string& v, LoadContext& c) {
+        if (n.IsNull()) {
+            v.clear();
+            return;
+        }
+        ReadScalar(n, v, c, "a text");
+    }
+};
+
+void ReadFloats(const YAML::Node& node, float* out, int minCount, int maxCount, LoadContext& context);
+
+template <> struct FieldCodec<Vec2> {
+    static void Read(const YAML::Node& n, Vec2& v, LoadContext& c) { ReadFloats(n, &v.x, 2, 2, c); }
+};
+template <> struct FieldCodec<Vec3> {
+    static void Read(const YAML::Node& n, Vec3& v, LoadContext& c) { ReadFloats(n, &v.x, 2, 3, c); }
+};
+template <> struct FieldCodec<Color> {
+    static void Read(const YAML::Node& n, Color& v, LoadContext& c);
+};
+template <> struct FieldCodec<AudioClip> {
+    static void Read(const YAML::Node& n, AudioClip& v, LoadContext& c) { FieldCodec<std::string>::Read(n, v.path, c); }
+};
+
+template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const YAML::Node& n, E& v, LoadContext& c) {
+        std::string text;
+        if (!ReadScalar(n, text, c, "a name")) return;
+        if (!EnumNames<E>::Parse(text, v)) c.Error(LineOf(n), "field '" + c.currentField + "': unknown value '" + text + "'");
+    }
+};
+
+template <class V> struct FieldCodec<std::vector<V>> {
+    static void Read(const YAML::Node& n, std::vector<V>& v, LoadContext& c) {
+        if (n.IsNull()) {
+            v.clear();
+            return;
+        }
+        if (!n.IsSequence()) {
+            c.Error(LineOf(n), "field '" + c.currentField + "' wants a list");
+            return;
+        }
+        // Sized first: elements keep their addresses for references bound later.
+        v.clear();
+        v.resize(n.size());
+        for (size_t i = 0; i < n.size(); ++i) FieldCodec<V>::Read(n[i], v[i], c);
+    }
+};
+
+template <class V> struct FieldCodec<std::map<std::string, V>> {
+    static void Read(const YAML::Node& n, std::map<std::string, V>& v, LoadContext& c) {
+        if (!n.IsMap()) {
+            c.Error(LineOf(n), "field '" + c.currentField + "' wants a map");
+            return;
+        }
+        for (auto it = n.begin(); it != n.end(); ++it) FieldCodec<V>::Read(it->second, v[it->first.as<std::string>()], c);
+    }
+};
+
+template <DescribedRecord R> struct FieldCodec<R> {
+    static void Read(const YAML::Node& n, R& v, LoadContext& c) { ReadRecordFields(RecordInfo<R>(), &v, n, c); }
+};
+
+// A reference to a scene object by path.
+void ReadObjectReference(const YAML::Node& node, SceneObject*& target, LoadContext& context);
+// A reference "path#Type" to a component; `accepts` checks that a found component fits.
+void ReadComponentReference(const YAML::Node& node, void** target, LoadContext& context,
+                            std::function<void*(Component*)> accept, const char* wanted);
+
+template <> struct FieldCodec<SceneObject*> {
+    static void Read(const YAML::Node& n, SceneObject*& v, LoadContext& c) { ReadObjectReference(n, v, c); }
+};
+
+template <class T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static void Read(const YAML::Node& n, T*& v, LoadContext& c) {
+        ReadComponentReference(
+            n, reinterpret_cast<void**>(&v), c, [](Component* comp) -> void* { return dynamic_cast<T*>(comp); },
+            typeid(T).name());
+    }
+};
+
+// A data asset by content path: loaded once per path, shared by every user.
+template <DescribedRecord R> struct FieldCodec<std::shared_ptr<const R>> {
+    static void Read(const YAML::Node& n, std::shared_ptr<const R>& v, LoadContext& c) {
+        std::string path;
+        if (n.IsNull()) return;
+        if (!ReadScalar(n, path, c, "a content path")) return;
+        v = AssetCache::Load<R>(path, RecordInfo<R>(), c, LineOf(n));
+    }
+};
+
+void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context);
+template <> struct FieldCodec<Event> {
+    static void Read(const YAML::Node& n, Event& v, LoadContext& c) { ReadEvent(n, v, c); }
+};
+
+template <class T> class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class Owner, class V> TypeBuilder& Field(const std::string& name, V Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        info_.fields.push_back({name, [member](void* target, const YAML::Node& node, LoadContext& context) {
+                                    T* self = static_cast<T*>(target);
+                                    FieldCodec<V>::Read(node, static_cast<Owner*>(self)->*member, context);
+                                }});
+        return *this;
+    }
+
+    // A scalar value in content sets this field alone ("flagID: GetKey1" for a FlagID).
+    TypeBuilder& Shorthand(const std::string& field) {
+        info_.shorthandField = field;
+        return *this;
+    }
+
+    template <class Owner> TypeBuilder& Method(const std::string& name, void (Owner::*method)()) {
+        info_.methods.push_back({name, ArgKind::None, [method](void* t, const MethodArg&) {
+                                     (static_cast<Owner*>(static_cast<T*>(t))->*method)();
+                                 }});
+        return *this;
+    }
+    template <class Owner> TypeBuilder& Method(const std::string& name, void (Owner::*method)(bool)) {
+        info_.methods.push_back({name, ArgKind::Bool, [method](void* t, const MethodArg& a) {
+                                     (static_cast<Owner*>(static_cast<T*>(t))->*method)(a.b);
+                                 }});
+        return *this;
+    }
+    template <class Owner> TypeBuilder& Method(const std::string& name, void (Owner::*method)(int)) {
+        info_.methods.push_back({name, ArgKind::Int, [method](void* t, const MethodArg& a) {
+                                     (static_cast<Owner*>(static_cast<T*>(t))->*method)(a.i);
+                                 }});
+        return *this;
+    }
+    template <class Owner> TypeBuilder& Method(const std::string& name, void (Owner::*method)(float)) {
+        info_.methods.push_back({name, ArgKind::Float, [method](void* t, const MethodArg& a) {
+                                     (static_cast<Owner*>(static_cast<T*>(t))->*method)(a.f);
+                                 }});
+        return *this;
+    }
+    template <class Owner>
+    TypeBuilder& Method(const std::string& name, void (Owner::*method)(const std::string&)) {
+        info_.methods.push_back({name, ArgKind::String, [method](void* t, const MethodArg& a) {
+                                     (static_cast<Owner*>(static_cast<T*>(t))->*method)(a.s);
+                                 }});
+        return *this;
+    }
+
+    // Takes over the fields and methods of a described base class.
+    template <class Base> TypeBuilder& Inherit() {
+        static_assert(std::is_base_of_v<Base, T>);
+        TypeInfo baseInfo;
+        TypeBuilder<Base> base(baseInfo);
+        Base::Describe(base);
+        for (FieldInfo& f : baseInfo.fields) {
+            auto read = f.read;
+            info_.fields.push_back({f.name, [read](void* t, const YAML::Node& n, LoadContext& c) {
+                                        read(static_cast<Base*>(static_cast<T*>(t)), n, c);
+                                    }});
+        }
+        for (MethodInfo& m : baseInfo.methods) {
+            auto call = m.call;
+            info_.methods.push_back({m.name, m.arg, [call](void* t, const MethodArg& a) {
+                                         call(static_cast<Base*>(static_cast<T*>(t)), a);
+                                     }});
+        }
+        if (info_.shorthandField.empty()) info_.shorthandField = baseInfo.shorthandField;
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+template <class T> const TypeInfo& RecordInfo() {
+    static const TypeInfo info = [] {
+        TypeInfo made;
+        made.name = typeid(T).name();
+        TypeBuilder<T> builder(made);
+        T::Describe(builder);
+        return made;
+    }();
+    return info;
+}
+
+template <class T> TypeInfo MakeComponentInfo(const std::string& name) {
+    TypeInfo info;
+    info.name = name;
+    info.isComponent = true;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        info.create = [] { return std::unique_ptr<Component>(new T()); };
+    }
+    info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    info.cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+        TypeBuilder<T> builder(info);
+        T::Describe(builder);
+    }
+    return info;
+}
+
+struct TypeRegistrar {
+    explicit TypeRegistrar(TypeInfo info) { TypeRegistry::Instance().Add(std::move(info)); }
+};
+
+}  // namespace Platform
+
+#define TWOROOMS_CONCAT_INNER(a, b) a##b
+#define TWOROOMS_CONCAT(a, b) TWOROOMS_CONCAT_INNER(a, b)
+// Registers a component type under its content class name (in a .cpp file).
+#define TWOROOMS_REGISTER_COMPONENT(Type, Name)                                          \
+    namespace {                                                                          \
+    const ::Platform::TypeRegistrar TWOROOMS_CONCAT(kRegistrar_, __LINE__)(              \
+        ::Platform::MakeComponentInfo<Type>(Name));                                      \
+    }

@@ -1,0 +1,73 @@
+#pragma once
+// The registry of content types by their class names: components (which the loader
+// can create and fill) and plain records (nested values and data assets). Each type
+// lists its fields and callable methods once, in a static Describe, so the loader
+// can build it and the content checker can validate it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace YAML {
+class Node;
+}
+
+namespace Platform {
+
+class Component;
+class LoadContext;
+
+struct FieldInfo {
+    std::string name;
+    // Reads the node into the field of `target` (an object of the described type).
+    std::function<void(void* target, const YAML::Node& node, LoadContext& context)> read;
+};
+
+enum class ArgKind { None, Bool, Int, Float, String };
+
+struct MethodArg {
+    ArgKind kind = ArgKind::None;
+    bool b = false;
+    int i = 0;
+    float f = 0;
+    std::string s;
+};
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(void* target, const MethodArg& arg)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    std::string shorthandField;  // a scalar node sets this field alone
+    bool isComponent = false;
+    std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
+    std::function<bool(const Component*)> isInstance;    // components: dynamic type check
+    std::function<void*(Component*)> cast;               // components: to the described type
+
+    const FieldInfo* FindField(const std::string& field) const;
+    const MethodInfo* FindMethod(const std::string& method) const;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& Instance();
+
+    void Add(TypeInfo info);
+    const TypeInfo* Find(const std::string& name) const;
+    const TypeInfo* FindByType(const std::type_info& type) const;
+    std::vector<const TypeInfo*> All() const;
+
+private:
+    std::map<std::string, TypeInfo> byName_;
+    std::map<std::string, std::string> nameByType_;  // type_info name -> registered name
+    friend struct TypeRegistrar;
+};
+
+}  // namespace Platform

@@ -1,0 +1,327 @@
+#include "platform/program/ScenarioRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/Log.h"
+#include "platform/ui/Text.h"
+
+namespace Platform {
+namespace {
+
+bool ParseBool(const std::string& text, bool& out) {
+    if (text == "true") {
+        out = true;
+        return true;
+    }
+    if (text == "false") {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
+}
+
+bool WantArgs(const ScenarioLine& line, size_t count, const std::string& usage, std::string& failure) {
+    if (line.args.size() == count + 1) return true;
+    failure = "usage: " + usage;
+    return false;
+}
+
+bool NeedEngine(ScenarioRunner& runner, std::string& failure) {
+    if (runner.GetEngine()) return true;
+    failure = "the game is not running (use start first)";
+    return false;
+}
+
+bool Tap(ScenarioRunner& runner, Vec2 px, float holdSeconds) {
+    PointerInput& input = runner.GetEngine()->Input();
+    input.Down(px);
+    runner.Frames(1);
+    if (holdSeconds > 0) runner.Wait(holdSeconds);
+    input.Up(px);
+    runner.Frames(1);
+    return true;
+}
+
+SceneObject* FindTapTarget(ScenarioRunner& runner, const std::string& path, std::string& failure) {
+    if (!NeedEngine(runner, failure)) return nullptr;
+    SceneObject* object = runner.FindObject(path, failure);
+    if (!object) return nullptr;
+    if (!object->ActiveInHierarchy()) {
+        failure = "expected " + path + " to be shown, found it inactive";
+        return nullptr;
+    }
+    return object;
+}
+
+// The built-in commands of the platform.
+void RegisterBuiltins() {
+    ScenarioRunner::Register("lang", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "lang ja|en", f)) return false;
+        if (l.args[1] != "ja" && l.args[1] != "en") {
+            f = "lang takes ja or en";
+            return false;
+        }
+        r.GetSession().Settings().language = l.args[1];
+        return true;
+    });
+    ScenarioRunner::Register("screen", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "screen WxH", f)) return false;
+        SessionSettings& s = r.GetSession().Settings();
+        if (!ParseScreenSize(l.args[1], s.screenWidth, s.screenHeight)) {
+            f = "screen takes WIDTHxHEIGHT, for instance 1080x1920";
+            return false;
+        }
+        if (Engine* engine = r.GetEngine()) engine->Screen().SetScreen(s.screenWidth, s.screenHeight);
+        return true;
+    });
+    auto start = [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (l.args.size() > 2) {
+            f = "usage: " + l.args[0] + " [scene]";
+            return false;
+        }
+        if (!r.GetSession().Start(l.args.size() == 2 ? l.args[1] : std::string{})) {
+            f = "the game did not start (see the log above)";
+            return false;
+        }
+        r.Frames(1);
+        return true;
+    };
+    ScenarioRunner::Register("start", start);
+    ScenarioRunner::Register("restart", start);
+    ScenarioRunner::Register("wait", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        float seconds = 0;
+        if (!WantArgs(l, 1, "wait <seconds>", f) || !NeedEngine(r, f)) return false;
+        if (!ParseFloat(l.args[1], seconds) || seconds < 0) {
+            f = "wait takes seconds";
+            return false;
+        }
+        r.Wait(seconds);
+        return true;
+    });
+    ScenarioRunner::Register("frames", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        float count = 0;
+        if (!WantArgs(l, 1, "frames <n>", f) || !NeedEngine(r, f)) return false;
+        if (!ParseFloat(l.args[1], count) || count < 0) {
+            f = "frames takes a count";
+            return false;
+        }
+        r.Frames(static_cast<int>(count));
+        return true;
+    });
+    ScenarioRunner::Register("tap", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "tap <object path>", f)) return false;
+        SceneObject* object = FindTapTarget(r, l.args[1], f);
+        return object && Tap(r, r.GetEngine()->Input().ScreenCenterOf(*object), 0);
+    });
+    ScenarioRunner::Register("hold", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        float seconds = 0;
+        if (!WantArgs(l, 2, "hold <object path> <seconds>", f)) return false;
+        if (!ParseFloat(l.args[2], seconds) || seconds < 0) {
+            f = "hold takes seconds";
+            return false;
+        }
+        SceneObject* object = FindTapTarget(r, l.args[1], f);
+        return object && Tap(r, r.GetEngine()->Input().ScreenCenterOf(*object), seconds);
+    });
+    ScenarioRunner::Register("tap-at", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        float x = 0, y = 0;
+        if (!WantArgs(l, 2, "tap-at <x> <y>", f) || !NeedEngine(r, f)) return false;
+        if (!ParseFloat(l.args[1], x) || !ParseFloat(l.args[2], y)) {
+            f = "tap-at takes screen pixels";
+            return false;
+        }
+        return Tap(r, {x, y}, 0);
+    });
+    ScenarioRunner::Register("drag", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        float dx = 0, dy = 0;
+        if (!WantArgs(l, 3, "drag <object path> <dx> <dy>", f)) return false;
+        if (!ParseFloat(l.args[2], dx) || !ParseFloat(l.args[3], dy)) {
+            f = "drag takes screen pixels";
+            return false;
+        }
+        SceneObject* object = FindTapTarget(r, l.args[1], f);
+        if (!object) return false;
+        PointerInput& input = r.GetEngine()->Input();
+        Vec2 from = input.ScreenCenterOf(*object);
+        input.Down(from);
+        r.Frames(1);
+        constexpr int kSteps = 10;
+        for (int i = 1; i <= kSteps; ++i) {
+            input.Move({from.x + dx * i / kSteps, from.y + dy * i / kSteps});
+            r.Frames(1);
+        }
+        input.Up({from.x + dx, from.y + dy});
+        r.Frames(1);
+        return true;
+    });
+    ScenarioRunner::Register("expect-scene", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "expect-scene <scene name>", f) || !NeedEngine(r, f)) return false;
+        if (r.GetEngine()->Scenes().FindScene(l.args[1])) return true;
+        std::string loaded;
+        for (Scene* s : r.GetEngine()->Scenes().Scenes()) loaded += (loaded.empty() ? "" : ", ") + s->Name();
+        f = "expected scene " + l.args[1] + " to be loaded, found " + (loaded.empty() ? "none" : loaded);
+        return false;
+    });
+    ScenarioRunner::Register("expect-active", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        bool wanted = false;
+        if (!WantArgs(l, 2, "expect-active <object path> <true|false>", f) || !NeedEngine(r, f)) return false;
+        if (!ParseBool(l.args[2], wanted)) {
+            f = "expect-active takes true or false";
+            return false;
+        }
+        std::string why;
+        SceneObject* object = r.FindObject(l.args[1], why);
+        bool active = object && object->ActiveInHierarchy();
+        if (active == wanted) return true;
+        f = "expected " + l.args[1] + " active " + l.args[2] + ", found " + (object ? (active ? "true" : "false") : why);
+        return false;
+    });
+    ScenarioRunner::Register("expect-text", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 2, "expect-text <object path> \"<text>\"", f) || !NeedEngine(r, f)) return false;
+        SceneObject* object = r.FindObject(l.args[1], f);
+        if (!object) return false;
+        Text* text = object->GetComponent<Text>();
+        if (!text) {
+            f = "expected a text on " + l.args[1] + ", found none";
+            return false;
+        }
+        if (text->text == l.args[2]) return true;
+        f = "expected text \"" + l.args[2] + "\", found \"" + text->text + "\"";
+        return false;
+    });
+    ScenarioRunner::Register("screenshot", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "screenshot <file.png>", f) || !NeedEngine(r, f)) return false;
+        if (!r.screenshot) {
+            f = "screenshots are not available in this run";
+            return false;
+        }
+        std::filesystem::path path = l.args[1];
+        if (path.is_relative() && !r.outputFolder.empty()) path = std::filesystem::path(r.outputFolder) / path;
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (r.screenshot(*r.GetEngine(), path.string())) return true;
+        f = "the screenshot " + path.string() + " could not be written";
+        return false;
+    });
+}
+
+}  // namespace
+
+std::map<std::string, ScenarioCommand>& ScenarioRunner::Commands() {
+    static std::map<std::string, ScenarioCommand> commands;
+    return commands;
+}
+
+void ScenarioRunner::Register(const std::string& name, ScenarioCommand command) {
+    Commands()[name] = std::move(command);
+}
+
+std::vector<std::string> ScenarioRunner::Tokenize(const std::string& line) {
+    std::vector<std::string> words;
+    std::string current;
+    bool inQuotes = false, hasWord = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (inQuotes) {
+            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                current.push_back(line[++i]);
+            } else if (c == '"') {
+                inQuotes = false;
+            } else {
+                current.push_back(c);
+            }
+            continue;
+        }
+        if (c == '#') break;
+        if (c == '"') {
+            inQuotes = true;
+            hasWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (hasWord) words.push_back(current);
+            current.clear();
+            hasWord = false;
+        } else {
+            current.push_back(c);
+            hasWord = true;
+        }
+    }
+    if (hasWord) words.push_back(current);
+    return words;
+}
+
+void ScenarioRunner::Frames(int count) {
+    for (int i = 0; i < count && GetEngine(); ++i) GetEngine()->Frame(kFrameSeconds);
+}
+
+void ScenarioRunner::Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+
+SceneObject* ScenarioRunner::FindObject(const std::string& path, std::string& why) const {
+    size_t colon = path.find(":/");
+    if (colon == std::string::npos) {
+        why = "an object path is Scene:/root/child, not '" + path + "'";
+        return nullptr;
+    }
+    std::string sceneName = path.substr(0, colon);
+    Scene* scene = GetEngine() ? GetEngine()->Scenes().FindScene(sceneName) : nullptr;
+    if (!scene) {
+        why = "no loaded scene " + sceneName;
+        return nullptr;
+    }
+    SceneObject* object = scene->FindPath(path.substr(colon + 2));
+    if (!object) why = "no object " + path;
+    return object;
+}
+
+bool ScenarioRunner::Execute(const ScenarioLine& line, std::string& failure) {
+    auto& commands = Commands();
+    auto it = commands.find(line.args[0]);
+    if (it == commands.end()) {
+        failure = "unknown command '" + line.args[0] + "'";
+        return false;
+    }
+    return it->second(*this, line, failure);
+}
+
+int ScenarioRunner::RunText(const std::string& text, const std::string& file) {
+    if (Commands().count("start") == 0) RegisterBuiltins();
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    int executed = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        ScenarioLine line{file, number, raw, Tokenize(raw)};
+        if (line.args.empty()) continue;
+        std::string failure;
+        if (!Execute(line, failure)) {
+            std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, raw.c_str(), failure.c_str());
+            return 1;
+        }
+        ++executed;
+    }
+    std::fprintf(stderr, "%s: %d commands passed\n", file.c_str(), executed);
+    return 0;
+}
+
+int ScenarioRunner::RunFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "the scenario %s cannot be read\n", path.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return RunText(text.str(), path);
+}
+
+}  // namespace Platform

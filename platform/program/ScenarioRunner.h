@@ -1,0 +1,66 @@
+#pragma once
+// Runs a scenario script against the real program, headless, on a virtual clock:
+// one command per line, '#' starts a comment. A failed expectation prints the line,
+// what was expected and what was found; the run then ends with exit code 1.
+// Layers above the platform add their own commands (expect-flag, expect-item...).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/program/Session.h"
+
+namespace Platform {
+
+struct ScenarioLine {
+    std::string file;
+    int number = 0;
+    std::string text;               // the line as written
+    std::vector<std::string> args;  // args[0] is the command; quotes removed
+};
+
+class ScenarioRunner;
+
+// Returns true when the command succeeded; otherwise sets `failure` ("expected ..., found ...").
+using ScenarioCommand = std::function<bool(ScenarioRunner& runner, const ScenarioLine& line, std::string& failure)>;
+
+class ScenarioRunner {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    explicit ScenarioRunner(Session& session) : session_(session) {}
+
+    // Adds a command for every runner (from a static registrar in the layer's code).
+    static void Register(const std::string& name, ScenarioCommand command);
+
+    int RunFile(const std::string& path);
+    int RunText(const std::string& text, const std::string& file = "script");
+    // Splits a line into words; "quoted words" stay whole. Comments are removed.
+    static std::vector<std::string> Tokenize(const std::string& line);
+
+    Session& GetSession() { return session_; }
+    Engine* GetEngine() const { return session_.GetEngine(); }
+    void Frames(int count);
+    void Wait(float seconds);
+    // "Scene:/root/child" among the loaded scenes; null with `why` set when missing.
+    SceneObject* FindObject(const std::string& path, std::string& why) const;
+
+    // Takes a PNG of the current frame; set by the program (null: screenshots fail).
+    std::function<bool(Engine&, const std::string& path)> screenshot;
+    // Where relative screenshot paths go (the working folder when empty).
+    std::string outputFolder;
+
+private:
+    bool Execute(const ScenarioLine& line, std::string& failure);
+    static std::map<std::string, ScenarioCommand>& Commands();
+
+    Session& session_;
+};
+
+struct ScenarioCommandRegistrar {
+    ScenarioCommandRegistrar(const std::string& name, ScenarioCommand command) {
+        ScenarioRunner::Register(name, std::move(command));
+    }
+};
+
+}  // namespace Platform
