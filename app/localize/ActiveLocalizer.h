@@ -1,0 +1,17 @@
+#pragma once
+// Shows its child "jp" in Japanese and its child "en" otherwise.
+#include "app/localize/BaseLocalizeObject.h"
+
+namespace Ember {
+
+class ActiveLocalizer : public BaseLocalizeObject {
+public:
+    void Localize() override;
+    void ViewJP() override { Show(true); }
+    void ViewEN() override { Show(false); }
+
+private:
+    void Show(bool japanese);
+};
+
+}  // namespace Ember

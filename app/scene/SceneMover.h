@@ -1,0 +1,34 @@
+#pragma once
+// Enters and leaves scenes through the scene's transition: while one plays the
+// scene's touches are blocked; leaving loads the next scene in place of all loaded
+// ones. The direction of the last exit carries over into the next scene.
+#include <string>
+
+#include "app/Action.h"
+#include "platform/scene/Component.h"
+
+namespace Ember {
+
+class SceneMover : public Platform::Component {
+public:
+    // Shared by all scenes of the run.
+    static bool enterFromBack;         // true at the start of the run
+    static std::string prevSceneName;  // the active scene's name when the last exit started
+
+    void Enter(Action complete);
+    void ExitToNext(const std::string& sceneName, Action complete);
+    void ExitToBack(const std::string& sceneName, Action complete);
+    void SetEnterCompleteAction(Action action) { EnterComplete = std::move(action); }
+    void SetExitCompleteAction(Action action) { ExitComplete = std::move(action); }
+
+    // Back to the start-of-run values (a new session in the same process).
+    static void ResetRun();
+
+private:
+    void Exit(const std::string& sceneName, Action complete, bool isNext);
+
+    Action EnterComplete;
+    Action ExitComplete;
+};
+
+}  // namespace Ember
