@@ -1,0 +1,73 @@
+#pragma once
+// A timeline of tweens, waits and callbacks that plays as one tween: steps are appended
+// one after another, joined to run together, or inserted at a time. Sequences nest, loop
+// (a yoyo plays the whole timeline backwards, callbacks included) and are the timers of
+// the game: a callback after an interval is how "wait, then do" is written.
+#include <memory>
+#include <vector>
+
+#include "platform/tween/Tween.h"
+
+namespace Platform {
+
+class Sequence final : public Tween {
+public:
+    Sequence() = default;
+
+    // Steps can only be added before the sequence starts; each tween is added once, with
+    // its settings already given (its delay waits inside the sequence; an endless tween
+    // plays once there). A tween added here is no longer run on its own.
+
+    // After everything placed so far.
+    Sequence& Append(std::shared_ptr<Tween> tween);
+    // At the start of the step placed last (tween, interval or callback), so both run together.
+    Sequence& Join(std::shared_ptr<Tween> tween);
+    // At `time` seconds from the start of the sequence.
+    Sequence& Insert(float time, std::shared_ptr<Tween> tween);
+    // A wait after everything placed so far.
+    Sequence& AppendInterval(float seconds);
+    // A wait before everything placed so far (which all moves later).
+    Sequence& PrependInterval(float seconds);
+    Sequence& AppendCallback(Action action);
+    Sequence& InsertCallback(float time, Action action);
+
+    // The settings of Tween, returning this kind so that calls chain in any order.
+    Sequence& SetDelay(float seconds) { Tween::SetDelay(seconds); return *this; }
+    Sequence& SetLoops(int cycles, LoopType type = LoopType::Restart) {
+        Tween::SetLoops(cycles, type);
+        return *this;
+    }
+    Sequence& SetUnscaled(bool unscaled = true) { Tween::SetUnscaled(unscaled); return *this; }
+    Sequence& SetLink(const SceneObject& object) { Tween::SetLink(object); return *this; }
+    Sequence& OnStart(Action action) { Tween::OnStart(std::move(action)); return *this; }
+    Sequence& OnUpdate(Action action) { Tween::OnUpdate(std::move(action)); return *this; }
+    Sequence& OnComplete(Action action) { Tween::OnComplete(std::move(action)); return *this; }
+
+private:
+    // A tween or a callback at a time on the timeline.
+    struct Step {
+        double time;
+        std::shared_ptr<Tween> tween;
+        Action callback;
+    };
+
+    double CycleDuration() const override { return length_; }
+    void Startup() override {}
+    void RenderSpan(double from, double to, bool runCallbacks, bool fromIncluded) override;
+    void RenderReset(double playhead) override;
+
+    bool CanAdd(const std::shared_ptr<Tween>& tween) const;
+    bool Adopt(const std::shared_ptr<Tween>& tween);
+    void Place(double time, std::shared_ptr<Tween> tween, Action callback);
+    void RenderForward(Step& step, double from, double to, bool runCallbacks, bool fromIncluded);
+    void RenderBackward(Step& step, double from, double to, bool runCallbacks, bool fromIncluded);
+    void MoveChild(Tween& child, double target, bool runCallbacks);
+    double StartOf(const Step& step) const;
+    double EndOf(const Step& step) const;
+
+    std::vector<Step> steps_;  // by time, then in the order placed
+    double length_ = 0;
+    double lastStart_ = 0;     // where Join places
+};
+
+}  // namespace Platform
