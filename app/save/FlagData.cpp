@@ -1,0 +1,24 @@
+#include "app/save/FlagData.h"
+
+#include "app/save/BineryConverter.h"
+#include "app/save/JsonSaveModel.h"
+
+namespace Ember {
+
+bool FlagData::Save() { return JsonSaveModel::Save(*this, saveSlotNo); }
+
+std::unique_ptr<FlagData> FlagData::Load() const { return JsonSaveModel::Load<FlagData>(saveSlotNo); }
+
+void FlagData::OnBeforeSerialize() {
+    if (data) binary = BineryConverter().Serialize(*data);
+}
+
+bool FlagData::OnAfterDeserialize(std::string& error) {
+    if (binary.empty()) return true;
+    std::optional<FlagDictionary> flags = BineryConverter().Deserialize<FlagDictionary>(binary, error);
+    if (!flags) return false;
+    data = std::make_shared<FlagDictionary>(std::move(*flags));
+    return true;
+}
+
+}  // namespace Ember

@@ -1,0 +1,170 @@
+#include "app/save/JsonSaveModel.h"
+
+#include <cstdint>
+#include <set>
+
+#include "platform/files/Files.h"
+#include "platform/log/Log.h"
+
+namespace Ember {
+namespace {
+
+using Platform::Files;
+using Platform::FileStatus;
+using Platform::Log;
+
+const std::string kPrefix = "Ember : JsonSave > ";
+
+// Record files found damaged by Load, until they are read fine or kept aside.
+std::set<std::string>& DamagedPaths() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+std::string SlotMissing(int slot) { return kPrefix + "スロット" + std::to_string(slot) + "がないよ〜"; }
+
+std::string ResolveName(std::string_view typeName, std::string_view slotName) {
+    return std::string(slotName.empty() ? typeName : slotName);
+}
+
+// Before a damaged record file is replaced, it is renamed to the first free
+// "<file>.damaged", "<file>.damaged-2", ... so that it can still be looked at or repaired.
+bool KeepDamagedFile(const std::string& path, const std::string& name) {
+    if (!DamagedPaths().count(path)) return true;
+    auto& system = Files::System();
+    if (system.IsFile(path)) {
+        std::string keptPath = path + ".damaged";
+        for (int n = 2; system.IsFile(keptPath) || system.IsFolder(keptPath); ++n)
+            keptPath = path + ".damaged-" + std::to_string(n);
+        if (FileStatus status = system.RenameFile(path, keptPath); !status) {
+            Log::Error(kPrefix + "壊れた" + name + ".jsonを残せないので保存しないよ〜 (" + status.error + ")");
+            return false;
+        }
+        Log::Warning(kPrefix + "壊れた" + name + ".jsonを" + keptPath.substr(keptPath.rfind('/') + 1) +
+                     "として残したよ");
+    }
+    DamagedPaths().erase(path);
+    return true;
+}
+
+}  // namespace
+
+const std::string& JsonSaveModel::SaveFolderMaster() {
+    static std::string dataFolder;
+    static std::string saveFolderMaster;
+    if (saveFolderMaster.empty() || dataFolder != Files::DataFolder()) {
+        dataFolder = Files::DataFolder();
+        saveFolderMaster = dataFolder + "/SaveData/";
+    }
+    return saveFolderMaster;
+}
+
+std::string JsonSaveModel::SlotFolder(int slot) { return SaveFolderMaster() + std::to_string(slot); }
+
+std::string JsonSaveModel::GetSaveFilePath(std::string_view fileName, int slot) {
+    return SlotFolder(slot) + "/" + std::string(fileName) + ".json";
+}
+
+bool JsonSaveModel::HasSlot(int slot) { return Files::System().IsFolder(SlotFolder(slot)); }
+
+bool JsonSaveModel::HasSaveData(int defaultSlotNo, int saveSlotAmount) {
+    bool found = false;
+    for (int64_t slot = defaultSlotNo; slot < int64_t{defaultSlotNo} + saveSlotAmount; ++slot)
+        if (slot <= INT32_MAX && HasSlot(static_cast<int>(slot))) found = true;
+    return found;
+}
+
+bool JsonSaveModel::CreateSlot(int slot) {
+    if (HasSlot(slot)) {
+        Log::Warning("スロット" + std::to_string(slot) + "はもうあるよ〜");
+        return true;
+    }
+    if (FileStatus status = Files::System().CreateFolder(SlotFolder(slot)); !status) {
+        Log::Error(kPrefix + "スロット" + std::to_string(slot) + "を作れなかったよ〜 (" + status.error + ")");
+        return false;
+    }
+    return true;
+}
+
+bool JsonSaveModel::DeleteSlot(int slot) {
+    if (!HasSlot(slot)) {
+        Log::Warning(kPrefix + "\u3000スロット" + std::to_string(slot) + "はなかったよ〜");
+        return true;
+    }
+    if (FileStatus status = Files::System().DeleteFolder(SlotFolder(slot)); !status) {
+        Log::Error(kPrefix + "スロット" + std::to_string(slot) + "を消せなかったよ〜 (" + status.error + ")");
+        return false;
+    }
+    return true;
+}
+
+bool JsonSaveModel::CopySlot(int copySlot, int pasteSlot) {
+    if (copySlot == pasteSlot) {
+        Log::Warning(kPrefix + "スロット" + std::to_string(copySlot) + "は自分にはコピーしないよ〜");
+        return false;
+    }
+    if (!HasSlot(copySlot)) {
+        Log::Error(SlotMissing(copySlot));
+        return false;
+    }
+    if (HasSlot(pasteSlot) && !DeleteSlot(pasteSlot)) return false;
+    if (!CreateSlot(pasteSlot)) return false;
+    auto& system = Files::System();
+    const std::string source = SlotFolder(copySlot) + "/";
+    const std::string target = SlotFolder(pasteSlot) + "/";
+    for (const std::string& file : system.ListFiles(source)) {
+        if (Platform::FileSystem::IsTemporaryName(file)) continue;
+        if (FileStatus status = system.CopyFile(source + file, target + file); !status) {
+            Log::Error(kPrefix + file + "をコピーできなかったよ〜 (" + status.error + ")");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JsonSaveModel::SaveRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName) {
+    if (!HasSlot(slot)) {
+        Log::Error(SlotMissing(slot));
+        return false;
+    }
+    const std::string text = data.ToJson();
+    const std::string name = ResolveName(typeName, slotName);
+    const std::string path = GetSaveFilePath(name, slot);
+    if (!KeepDamagedFile(path, name)) return false;
+    if (FileStatus status = Files::System().WriteFileAtomic(path, text); !status) {
+        Log::Error(kPrefix + name + ".jsonを保存できなかったよ〜 (" + status.error + ")");
+        return false;
+    }
+    return true;
+}
+
+bool JsonSaveModel::LoadRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName) {
+    if (!HasSlot(slot)) Log::Error(SlotMissing(slot));
+    const std::string name = ResolveName(typeName, slotName);
+    const std::string path = GetSaveFilePath(name, slot);
+    auto& system = Files::System();
+    if (!system.IsFile(path)) {
+        Log::Error(kPrefix + name + ".jsonがないよ〜");
+        return false;
+    }
+    std::string text;
+    if (FileStatus status = system.ReadFile(path, text); !status) {
+        Log::Error(kPrefix + name + ".jsonを読めなかったよ〜 (" + status.error + ")");
+        return false;
+    }
+    std::string error;
+    if (text.empty()) error = "the file is empty";
+    if (!error.empty() || !data.FromJson(text, error)) {
+        Log::Error(kPrefix + "スロット" + std::to_string(slot) + "の" + name + ".jsonは壊れているよ〜 (" + error + ")");
+        DamagedPaths().insert(path);
+        return false;
+    }
+    DamagedPaths().erase(path);
+    return true;
+}
+
+bool JsonSaveModel::HasRecordFile(std::string_view typeName, int slot, std::string_view slotName) {
+    return Files::System().IsFile(GetSaveFilePath(ResolveName(typeName, slotName), slot));
+}
+
+}  // namespace Ember

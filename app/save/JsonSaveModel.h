@@ -1,0 +1,63 @@
+#pragma once
+// The save store: numbered slot folders under <data folder>/SaveData/, one JSON
+// file per record in each (FlagData.json, ViewData.json, ItemData.json). All
+// operations are static and synchronous; nothing is cached, every Load reads the
+// file again and every Save replaces it whole (atomically).
+//
+// Damaged records (not JSON, bad Base64, a broken stream) are reported with one
+// log line and read as no record. A damaged file is never changed by reading it;
+// when a record found damaged is saved again, the damaged file is first kept
+// beside it as "<name>.json.damaged" instead of being overwritten.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/save/SaveRecord.h"
+
+namespace Ember {
+
+class JsonSaveModel {
+public:
+    static bool HasSlot(int slot);
+    // True when any of the slots defaultSlotNo .. defaultSlotNo + saveSlotAmount - 1 exists.
+    static bool HasSaveData(int defaultSlotNo, int saveSlotAmount);
+    // Creates the slot folder (and SaveData with it); an existing one is kept as it is.
+    // False only when the file system refused.
+    static bool CreateSlot(int slot);
+    // Deletes the slot folder with its files. False only when the file system refused.
+    static bool DeleteSlot(int slot);
+    // Makes pasteSlot an exact copy of the record files of copySlot. Refused, and
+    // pasteSlot left untouched, when copySlot is missing or is pasteSlot itself.
+    static bool CopySlot(int copySlot, int pasteSlot);
+
+    // Writes the record to its file in the slot; slotName empty means the record
+    // type's name (T::kTypeName). False when nothing was written.
+    template <class T>
+    static bool Save(T& data, int slot, std::string_view slotName = {}) {
+        return SaveRecordFile(data, T::kTypeName, slot, slotName);
+    }
+    // Reads a record of type T from the slot; nullptr when the file is missing or damaged.
+    template <class T>
+    static std::unique_ptr<T> Load(int slot, std::string_view slotName = {}) {
+        auto record = std::make_unique<T>();
+        if (!LoadRecordFile(*record, T::kTypeName, slot, slotName)) return nullptr;
+        return record;
+    }
+    template <class T>
+    static bool HasData(int slot, std::string_view slotName = {}) {
+        return HasRecordFile(T::kTypeName, slot, slotName);
+    }
+
+    // <data folder>/SaveData/ (with the trailing "/"), fixed at first use; it
+    // follows a change of the data folder, which only tests make.
+    static const std::string& SaveFolderMaster();
+    static std::string SlotFolder(int slot);
+    static std::string GetSaveFilePath(std::string_view fileName, int slot);
+
+private:
+    static bool SaveRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName);
+    static bool LoadRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName);
+    static bool HasRecordFile(std::string_view typeName, int slot, std::string_view slotName);
+};
+
+}  // namespace Ember

@@ -1,0 +1,21 @@
+#pragma once
+// FileSystem on the real disk (POSIX). Atomic writes go through a temporary file
+// in the target's folder, fsync and rename, and the folder is synced afterwards.
+#include "platform/files/FileSystem.h"
+
+namespace Platform {
+
+class DiskFileSystem : public FileSystem {
+public:
+    bool IsFolder(const std::string& path) const override;
+    bool IsFile(const std::string& path) const override;
+    FileStatus CreateFolder(const std::string& path) override;
+    FileStatus DeleteFolder(const std::string& path) override;
+    std::vector<std::string> ListFiles(const std::string& folder) const override;
+    std::vector<std::string> ListFolders(const std::string& folder) const override;
+    FileStatus ReadFile(const std::string& path, std::string& contents) const override;
+    FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) override;
+    FileStatus RenameFile(const std::string& from, const std::string& to) override;
+};
+
+}  // namespace Platform

@@ -1,0 +1,52 @@
+#pragma once
+// The file operations the program uses for its persistent data, as one replaceable
+// service. DiskFileSystem serves the game and the tools; tests install a
+// FaultyFileSystem in front of it to make writes fail (a full disk, no permission).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+// Outcome of a file operation: ok, or failed with a short reason for the log.
+struct FileStatus {
+    bool ok = true;
+    std::string error;
+
+    explicit operator bool() const { return ok; }
+    static FileStatus Ok() { return {}; }
+    static FileStatus Fail(std::string reason) { return {false, std::move(reason)}; }
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool IsFolder(const std::string& path) const = 0;
+    virtual bool IsFile(const std::string& path) const = 0;
+    // Creates the folder and any missing parents; ok when it already exists.
+    virtual FileStatus CreateFolder(const std::string& path) = 0;
+    // Deletes the folder with everything in it.
+    virtual FileStatus DeleteFolder(const std::string& path) = 0;
+    // Names (not paths) of the plain files directly in the folder, in the order the
+    // file system lists them. Empty when the folder cannot be read.
+    virtual std::vector<std::string> ListFiles(const std::string& folder) const = 0;
+    // Names of the folders directly in the folder, in listing order.
+    virtual std::vector<std::string> ListFolders(const std::string& folder) const = 0;
+    virtual FileStatus ReadFile(const std::string& path, std::string& contents) const = 0;
+    // Replaces the file as one step: the text goes to a temporary file in the same
+    // folder, is flushed to the disk and then renamed over the old file, so a crash
+    // at any moment leaves either the old or the new complete file.
+    virtual FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) = 0;
+    // Renames a file within one file system (replacing the target).
+    virtual FileStatus RenameFile(const std::string& from, const std::string& to) = 0;
+    // Copies a file; the target is replaced atomically as by WriteFileAtomic.
+    virtual FileStatus CopyFile(const std::string& from, const std::string& to);
+
+    // The temporary file WriteFileAtomic uses for a path. Such files are never
+    // records: readers of a folder skip every name for which IsTemporaryName holds.
+    static std::string TemporaryPathFor(const std::string& path);
+    static bool IsTemporaryName(std::string_view fileName);
+};
+
+}  // namespace Platform

@@ -1,0 +1,71 @@
+#pragma once
+// Helpers of the save tests: the reference fixtures and a fresh data folder per test.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/files/Files.h"
+
+namespace SaveTest {
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string FixturePath(const std::string& file) { return std::string(TWOROOMS_FIXTURES_DIR) + "/nrbf/" + file; }
+inline std::string Fixture(const std::string& file) { return ReadFile(FixturePath(file)); }
+inline std::vector<uint8_t> FixtureBytes(const std::string& file) {
+    std::string text = Fixture(file);
+    return {text.begin(), text.end()};
+}
+
+// "" when the two byte strings are equal, else where and how they first differ,
+// so that a failing comparison of long streams prints a short message.
+template <class A, class B>
+std::string FirstDifference(const A& actual, const B& expected) {
+    const size_t common = std::min(actual.size(), expected.size());
+    for (size_t i = 0; i < common; ++i)
+        if (static_cast<uint8_t>(actual[i]) != static_cast<uint8_t>(expected[i]))
+            return "differs at byte " + std::to_string(i) + ": " + std::to_string(static_cast<uint8_t>(actual[i])) +
+                   " instead of " + std::to_string(static_cast<uint8_t>(expected[i]));
+    if (actual.size() != expected.size())
+        return "length " + std::to_string(actual.size()) + " instead of " + std::to_string(expected.size());
+    return "";
+}
+
+// A temporary data folder, installed as the program's data folder while alive.
+class TempDataFolder {
+public:
+    TempDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tworooms-save-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        previous_ = Platform::Files::DataFolder();
+        Platform::Files::SetDataFolder(path_);
+    }
+    ~TempDataFolder() {
+        Platform::Files::SetDataFolder(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string Slot(int slot) const { return path_ + "/SaveData/" + std::to_string(slot); }
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+}  // namespace SaveTest
