@@ -36,6 +36,10 @@ void SceneToucher::Describe(Platform::TypeBuilder<SceneToucher>& type) {
         .Method("EnableTouch", &SceneToucher::EnableTouch);
 }
 
+void SceneMover::Describe(Platform::TypeBuilder<SceneMover>& type) {
+    type.Method("ExitToNext", &SceneMover::ExitToNextScene).Method("ExitToBack", &SceneMover::ExitToBackScene);
+}
+
 void SceneLoader::Describe(Platform::TypeBuilder<SceneLoader>& type) { type.Field("sceneName", &SceneLoader::sceneName); }
 
 void SceneLoaderUI::Describe(Platform::TypeBuilder<SceneLoaderUI>& type) {

@@ -11,12 +11,12 @@
 #include "platform/input/ScreenSpace.h"
 #include "platform/services/AudioOutput.h"
 #include "platform/services/Device.h"
+#include "platform/services/Preferences.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TweenRunner.h"
 
 namespace Platform {
 
-class Preferences;
 
 struct EngineServices {
     std::unique_ptr<AudioOutput> audio;

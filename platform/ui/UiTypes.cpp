@@ -1,6 +1,7 @@
 // Content registration of the interface elements.
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ClickEvent.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/HitTester.h"
 #include "platform/ui/Image.h"
@@ -49,6 +50,8 @@ void Text::Describe(TypeBuilder<Text>& type) {
         .Field("lineSpacing", &Text::lineSpacing);
 }
 
+void ClickEvent::Describe(TypeBuilder<ClickEvent>& type) { type.Field("onClick", &ClickEvent::onClick); }
+
 }  // namespace Platform
 
 TWOROOMS_REGISTER_COMPONENT(Platform::Canvas, "Canvas")
@@ -58,3 +61,4 @@ TWOROOMS_REGISTER_COMPONENT(Platform::Graphic, "Graphic")
 TWOROOMS_REGISTER_COMPONENT(Platform::Image, "Image")
 TWOROOMS_REGISTER_COMPONENT(Platform::Text, "Text")
 TWOROOMS_REGISTER_COMPONENT(Platform::RectClip, "RectClip")
+TWOROOMS_REGISTER_COMPONENT(Platform::ClickEvent, "ClickEvent")

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/program/ScenarioRunner.h"
+#include "platform/services/SilentAudio.h"
+
+using namespace Platform;
+
+TEST(ScenarioRunnerTest, TokenizeKeepsQuotedWordsAndDropsComments) {
+    EXPECT_EQ(ScenarioRunner::Tokenize("expect-text A:/b \"two words\" # note"),
+              (std::vector<std::string>{"expect-text", "A:/b", "two words"}));
+    EXPECT_EQ(ScenarioRunner::Tokenize("expect-flag Note \"a \\\"b\\\" # c\""),
+              (std::vector<std::string>{"expect-flag", "Note", "a \"b\" # c"}));
+    EXPECT_EQ(ScenarioRunner::Tokenize("expect-text A:/b \"\""), (std::vector<std::string>{"expect-text", "A:/b", ""}));
+    EXPECT_TRUE(ScenarioRunner::Tokenize("   # only a comment").empty());
+}
+
+TEST(ScenarioRunnerTest, FailedExpectationExitsOneWithLineAndWhatWasFound) {
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    testing::internal::CaptureStderr();
+    int code = runner.RunText("start FlowFirstScene\nexpect-scene FlowFirstScene\nexpect-scene TitleScene\nwait 1\n", "wrong.scn");
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(printed.find("wrong.scn:3: expect-scene TitleScene"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("expected scene TitleScene to be loaded, found FlowFirstScene"), std::string::npos) << printed;
+}
+
+TEST(ScenarioRunnerTest, UnknownCommandAndMissingObjectFail) {
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runner.RunText("jump high\n"), 1);
+    EXPECT_EQ(runner.RunText("start FlowFirstScene\ntap FlowFirstScene:/Scene/Nothing\n"), 1);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("unknown command 'jump'"), std::string::npos);
+    EXPECT_NE(printed.find("no object FlowFirstScene:/Scene/Nothing"), std::string::npos);
+}
+
+TEST(ProgramOptionsTest, BadValuesAreRefusedWithAClearLine) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case kCases[] = {
+        {{"tworooms", "--lang", "fr"}, "--lang takes ja or en, not 'fr'"},
+        {{"tworooms", "--screen", "1080"}, "--screen takes WIDTHxHEIGHT"},
+        {{"tworooms", "--screen", "10x10"}, "--screen takes WIDTHxHEIGHT"},
+        {{"tworooms", "--data-dir"}, "--data-dir needs a value"},
+        {{"tworooms", "--script", "a.scn"}, "--script runs headless"},
+        {{"tworooms", "--bogus"}, "unknown option '--bogus'"},
+    };
+    for (const Case& c : kCases) {
+        std::string error;
+        EXPECT_FALSE(ProgramOptions::Parse(static_cast<int>(c.args.size()), c.args.data(), error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::string error;
+    const char* good[] = {"tworooms", "--headless", "--screen", "1080x2160", "--lang", "ja", "--offline"};
+    auto options = ProgramOptions::Parse(7, good, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->screenHeight, 2160);
+    EXPECT_TRUE(options->offline);
+}
