@@ -25,8 +25,8 @@ struct Other : Component {};
 }  // namespace
 
 TEST(SceneObjectTest, DescendantLookupIsHierarchyOrderIncludingInactive) {
+    std::vector<std::string> log;  // outlives the scene, whose end still calls the journal
     Scene scene("S");
-    std::vector<std::string> log;
     SceneObject* root = scene.CreateRoot("root");
     root->AddComponent<Journal>(&log, "r");
     SceneObject* a = root->CreateChild("a");
@@ -51,8 +51,8 @@ TEST(SceneObjectTest, DescendantLookupIsHierarchyOrderIncludingInactive) {
 }
 
 TEST(SceneObjectTest, LifecycleFollowsActivationOnlyOnceLive) {
+    std::vector<std::string> log;  // outlives the scene, whose end still calls the journal
     Scene scene("S");
-    std::vector<std::string> log;
     SceneObject* root = scene.CreateRoot("root");
     SceneObject* panel = root->CreateChild("panel");
     panel->SetActive(false);
@@ -73,8 +73,8 @@ TEST(SceneObjectTest, LifecycleFollowsActivationOnlyOnceLive) {
 }
 
 TEST(SceneObjectTest, DeferredDestroyEndsBoundTokenAndSkipsObjectsGoneWithParent) {
+    std::vector<std::string> log;  // outlives the scene, whose end still calls the journal
     Scene scene("S");
-    std::vector<std::string> log;
     SceneObject* root = scene.CreateRoot("root");
     scene.Activate();
     SceneObject* parent = root->CreateChild("parent");
