@@ -1,0 +1,245 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/sdl/SdlDrawer.h"
+
+namespace Platform {
+namespace {
+
+constexpr float kLongestFrame = 1.0f / 15.0f;
+constexpr Uint32 kFrameMs = 16;
+
+bool HasDisplay() {
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also reads SDL_VIDEODRIVER
+    if (driver && *driver) return true;                       // asked for explicitly
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+struct SdlWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDrawer> drawer;
+    bool videoStarted = false;
+    bool quit = false;
+    std::function<void()> escape;
+    // The one pointer the game follows: the mouse or the first finger down.
+    bool pressed = false;
+    bool byFinger = false;
+    SDL_FingerID finger = 0;
+    Vec2 lastScreen;
+
+    ~Impl() {
+        drawer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    Vec2 OutputSize() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    // Window coordinates (points) to output pixels: they differ on high-density displays.
+    Vec2 WindowToOutput(float x, float y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        Vec2 out = OutputSize();
+        return {ww > 0 ? x * out.x / ww : x, wh > 0 ? y * out.y / wh : y};
+    }
+
+    void Press(Engine& engine, Vec2 output) {
+        Letterbox box = Box(engine);
+        if (pressed || !box.Contains(output)) return;  // a press on a bar touches nothing
+        pressed = true;
+        lastScreen = box.ToScreen(output);
+        engine.Input().Down(lastScreen);
+    }
+    void Drag(Engine& engine, Vec2 output) {
+        if (!pressed) return;
+        Letterbox box = Box(engine);
+        lastScreen = box.ClampToScreen(box.ToScreen(output));
+        engine.Input().Move(lastScreen);
+    }
+    void Release(Engine& engine, Vec2 output) {
+        if (!pressed) return;
+        Letterbox box = Box(engine);
+        lastScreen = box.ClampToScreen(box.ToScreen(output));
+        engine.Input().Up(lastScreen);
+        pressed = false;
+        byFinger = false;
+    }
+    Letterbox Box(Engine& engine) const {
+        Vec2 out = OutputSize();
+        return Letterbox(static_cast<int>(out.x), static_cast<int>(out.y), engine.Screen().WidthPx(),
+                         engine.Screen().HeightPx());
+    }
+};
+
+SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
+SdlWindow::~SdlWindow() = default;
+
+bool SdlWindow::IsOpen() const { return impl_->window != nullptr; }
+
+bool SdlWindow::Open(const std::string& title, int screenWidth, int screenHeight) {
+    if (impl_->window) return true;
+    if (!HasDisplay()) {
+        Log::Error("No display found: start the game from a desktop session, or run it headless: "
+                   "tworooms --headless --script FILE");
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a finger as well
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("No display could be opened (") + SDL_GetError() +
+                   "); run headless: tworooms --headless --script FILE");
+        return false;
+    }
+    impl_->videoStarted = true;
+
+    // The screen scaled down to fit the desktop, keeping its shape.
+    SDL_Rect usable{0, 0, screenWidth, screenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 720};
+    float scale = std::min({1.0f, 0.9f * usable.w / screenWidth, 0.9f * usable.h / screenHeight});
+    int width = std::max(1, static_cast<int>(screenWidth * scale));
+    int height = std::max(1, static_cast<int>(screenHeight * scale));
+    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl_->window) {
+        Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(impl_->window, 180, 320);
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->renderer) {
+        Log::Error(std::string("The window has no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(impl_->window);
+        impl_->window = nullptr;
+        return false;
+    }
+    impl_->drawer = std::make_unique<SdlDrawer>(impl_->renderer);
+    Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height) + " showing a " +
+              std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + " screen, " + RendererName() +
+              " renderer");
+    return true;
+}
+
+std::string SdlWindow::RendererName() const {
+    SDL_RendererInfo info{};
+    if (!impl_->renderer || SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return "";
+    return info.name;
+}
+
+void SdlWindow::HandleEvents(Engine& engine) {
+    if (!impl_->window) return;
+    Impl& w = *impl_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: w.quit = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) w.quit = true;
+                // A press that loses the window ends there, or a control would stay held.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && w.pressed) {
+                    engine.Input().Up(w.lastScreen);
+                    w.pressed = w.byFinger = false;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) ToggleFullScreen();
+                else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    if (w.escape) w.escape();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !w.byFinger)
+                    w.Press(engine, w.WindowToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && !w.byFinger)
+                    w.Drag(engine, w.WindowToOutput(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !w.byFinger)
+                    w.Release(engine, w.WindowToOutput(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_FINGERDOWN:
+                if (!w.pressed) {
+                    Vec2 out = w.OutputSize();
+                    w.Press(engine, {e.tfinger.x * out.x, e.tfinger.y * out.y});
+                    if (w.pressed) {
+                        w.byFinger = true;
+                        w.finger = e.tfinger.fingerId;
+                    }
+                }
+                break;
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (w.pressed && w.byFinger && e.tfinger.fingerId == w.finger) {
+                    Vec2 out = w.OutputSize();
+                    Vec2 at{e.tfinger.x * out.x, e.tfinger.y * out.y};
+                    if (e.type == SDL_FINGERMOTION) w.Drag(engine, at);
+                    else w.Release(engine, at);
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void SdlWindow::Present(Engine& engine) {
+    if (!impl_->renderer) return;
+    Letterbox box = impl_->Box(engine);
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    impl_->drawer->Draw(engine.Scenes(), engine.Screen(), box.Rect());
+    SDL_RenderPresent(impl_->renderer);
+}
+
+void SdlWindow::Run(Engine& engine) {
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 before = SDL_GetPerformanceCounter();
+    while (!impl_->quit && impl_->window) {
+        Uint32 frameStart = SDL_GetTicks();
+        HandleEvents(engine);
+        Uint64 now = SDL_GetPerformanceCounter();
+        float elapsed = static_cast<float>(static_cast<double>(now - before) / static_cast<double>(frequency));
+        before = now;
+        engine.Frame(std::min(elapsed, kLongestFrame));
+        Present(engine);
+        // Without vertical sync (the software renderer) keep to about 60 frames a second.
+        Uint32 spent = SDL_GetTicks() - frameStart;
+        if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
+    }
+}
+
+void SdlWindow::SetEscapeAction(std::function<void()> action) { impl_->escape = std::move(action); }
+bool SdlWindow::QuitRequested() const { return impl_->quit; }
+void SdlWindow::RequestQuit() { impl_->quit = true; }
+
+void SdlWindow::ToggleFullScreen() {
+    if (!impl_->window) return;
+    SDL_SetWindowFullscreen(impl_->window, IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::IsFullScreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+Letterbox SdlWindow::CurrentLetterbox(Engine& engine) const { return impl_->Box(engine); }
+
+}  // namespace Platform

@@ -1,0 +1,54 @@
+#pragma once
+// The game's desktop window: a resizable portrait window showing the simulated phone
+// screen scaled to fit, letterboxed to keep the screen's aspect ratio. The mouse (and
+// touch, where SDL gets it) acts as the finger: presses, moves while pressed and
+// releases go to Engine::Input() in screen pixels of the simulated screen. F11 toggles
+// full screen, Escape (and the back key) runs the escape action, closing the window
+// asks to quit. main owns one and runs the frame loop with it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/Letterbox.h"
+
+namespace Platform {
+
+class Engine;
+
+class SdlWindow {
+public:
+    SdlWindow();
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Opens the window for a screen of screenWidth x screenHeight pixels. Without a
+    // display it logs one line saying so (and how to run headless) and returns false.
+    bool Open(const std::string& title, int screenWidth, int screenHeight);
+    bool IsOpen() const;
+
+    // Handles the window's pending events, feeding the pointer to engine.Input().
+    void HandleEvents(Engine& engine);
+    // Draws the loaded scenes letterboxed into the window and shows the frame.
+    void Present(Engine& engine);
+    // Frames until quit is asked: events, engine.Frame(elapsed real time, at most 1/15 s),
+    // Present; about 60 frames a second.
+    void Run(Engine& engine);
+
+    void SetEscapeAction(std::function<void()> action);
+    bool QuitRequested() const;
+    void RequestQuit();
+    void ToggleFullScreen();
+    bool IsFullScreen() const;
+
+    // Where the screen sits in the window's drawable area now.
+    Letterbox CurrentLetterbox(Engine& engine) const;
+    // The renderer in use ("opengl", "software", ...).
+    std::string RendererName() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,97 @@
+// The SDL mixer output on SDL's silent driver (the test environment has no sound
+// device): clips keep real playing state there, in real time.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace Platform {
+namespace {
+
+// Waits real time until the condition holds, at most `seconds`.
+template <class F> bool WaitFor(F condition, double seconds) {
+    Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
+    while (SDL_GetTicks64() < end) {
+        if (condition()) return true;
+        SDL_Delay(5);
+    }
+    return condition();
+}
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        saved_ = driver ? driver : "";
+        had_ = driver != nullptr;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        if (had_) setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+    std::string saved_;
+    bool had_ = false;
+};
+
+TEST_F(SdlAudioTest, OneShotEndsLoopLastsAndPauseResumeStopWork) {
+    SdlAudio audio;
+    SourceId tap = audio.Play({"sounds/se_tap.wav"}, 1, false);  // 0.09 s
+    SourceId music = audio.Play({"sounds/bgm_room.wav"}, 0.5f, true);
+    EXPECT_TRUE(audio.IsPlaying(tap));
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(tap); }, 2.0)) << "a 0.09 s clip ends";
+    EXPECT_TRUE(audio.IsPlaying(music));
+
+    audio.Pause(music);
+    EXPECT_FALSE(audio.IsPlaying(music)) << "paused is not playing";
+    audio.Resume(music);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    audio.SetVolume(music, 0.2f);
+    audio.SetMasterVolume(0.5f);
+    EXPECT_FLOAT_EQ(audio.MasterVolume(), 0.5f);
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+}
+
+TEST_F(SdlAudioTest, ManySoundsAtOnceAllPlay) {
+    SdlAudio audio;
+    std::vector<SourceId> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back(audio.Play({"sounds/bgm_room.wav"}, 0.1f, true));
+    for (SourceId id : ids) EXPECT_TRUE(audio.IsPlaying(id)) << "more sources than the first channels";
+}
+
+TEST_F(SdlAudioTest, MissingClipIsLoggedOnceAndDoesNotPlay) {
+    SdlAudio audio;
+    LogCapture log;
+    SourceId a = audio.Play({"sounds/not_there.wav"}, 1, false);
+    SourceId b = audio.Play({"sounds/not_there.wav"}, 1, true);
+    EXPECT_FALSE(audio.IsPlaying(a));
+    EXPECT_FALSE(audio.IsPlaying(b));
+    EXPECT_EQ(log.Count("sounds/not_there.wav"), 1);
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceItRunsSilentlyAfterOneLine) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    LogCapture log;
+    {
+        SdlAudio audio;
+        EXPECT_FALSE(audio.HasDevice());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find("runs silently"), std::string::npos) << log.Lines()[0].text;
+        SourceId tap = audio.Play({"sounds/se_tap.wav"}, 1, false);
+        EXPECT_TRUE(audio.IsPlaying(tap)) << "the silent driver still plays the clip out";
+    }
+    // The fallback does not stick: the next output asks for the configured driver again.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    log.Clear();
+    SdlAudio again;
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace Platform
