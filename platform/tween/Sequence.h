@@ -24,6 +24,11 @@ public:
     Sequence& Join(std::shared_ptr<Tween> tween);
     // At `time` seconds from the start of the sequence.
     Sequence& Insert(float time, std::shared_ptr<Tween> tween);
+    // The same for a tween reached through its settings chain, as in
+    // Append(runner.Move(...)->SetEase(Ease::OutBack)). It must be one a runner made.
+    Sequence& Append(Tween& tween) { return Append(tween.weak_from_this().lock()); }
+    Sequence& Join(Tween& tween) { return Join(tween.weak_from_this().lock()); }
+    Sequence& Insert(float time, Tween& tween) { return Insert(time, tween.weak_from_this().lock()); }
     // A wait after everything placed so far.
     Sequence& AppendInterval(float seconds);
     // A wait before everything placed so far (which all moves later).

@@ -93,7 +93,7 @@ bool Tween::IsPlaying() const {
     return root->active_ && root->playing_;
 }
 
-float Tween::Position() const { return static_cast<float>(cycle_ * CycleDuration() + local_); }
+float Tween::Position() const { return static_cast<float>(Played()); }
 
 int Tween::CompletedLoops() const { return complete_ ? loops_ : cycle_; }
 
@@ -166,10 +166,12 @@ void Tween::Perform(Command command) {
 
 void Tween::Execute(const Command& command) {
     switch (command.kind) {
-        case Command::Move:
+        case Command::Move: {
+            const bool back = started_ && command.target < Played();
             elapsed_ = delay_ + command.target;
-            MoveTo(command.target, command.runCallbacks);
+            MoveTo(command.target, command.runCallbacks && !back);
             break;
+        }
         case Command::Complete: CompleteNow(command.runCallbacks); break;
         case Command::Restart: RestartNow(); break;
     }
@@ -223,7 +225,7 @@ void Tween::MoveTo(double target, bool runCallbacks) {
         cycle = static_cast<int>(std::floor(target / cycleLength));
         local = std::clamp(target - cycle * cycleLength, 0.0, cycleLength);
     }
-    if (cycle < cycle_) {  // back into an earlier cycle: a rewind
+    if (cycle < cycle_) {  // back into an earlier cycle: a rewind, whatever was asked
         cycle_ = cycle;
         local_ = local;
         complete_ = false;
@@ -310,6 +312,8 @@ void Tween::EndWithoutCompletion() {
     playing_ = false;
     pending_.reset();
 }
+
+double Tween::Played() const { return cycle_ * CycleDuration() + local_; }
 
 double Tween::LoopsDuration() const { return CycleDuration() * std::max(loops_, 1); }
 

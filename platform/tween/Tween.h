@@ -48,10 +48,12 @@ public:
 
     void Play();
     void Pause();
-    // Back to the beginning (values of the first cycle restored, delay waited again).
+    // Back to the beginning and playing (values of the first cycle restored, delay
+    // waited again). An ended tween stays ended.
     void Restart();
     // Moves to the position (seconds after the delay, across cycles) as if played there;
-    // reaching the end completes the tween. runCallbacks false skips the callbacks passed.
+    // reaching the end completes the tween. runCallbacks false skips the callbacks passed;
+    // going back to an earlier position runs none.
     void Goto(float position, bool runCallbacks = true);
     // Jumps to the end state, runs the callbacks passed on the way in order (unless told
     // not to) and the completion action exactly once. An endless tween goes to the end of
@@ -64,6 +66,7 @@ public:
     bool IsActive() const;    // not yet completed or killed
     bool IsPlaying() const;   // active and not paused
     bool IsComplete() const { return complete_; }
+    bool HasStarted() const { return started_; }  // its first cycle has begun
     // Seconds of one cycle, without the delay.
     float Duration() const { return static_cast<float>(CycleDuration()); }
     float Delay() const { return static_cast<float>(delay_); }
@@ -93,7 +96,6 @@ protected:
     bool Alive() const;
     const Tween* Root() const;
     bool IsRoot() const { return parent_ == nullptr; }
-    bool HasStarted() const { return started_; }
     void Invoke(const Action& action);
 
 private:
@@ -128,6 +130,7 @@ private:
     void EndWithoutCompletion();
 
     double LoopsDuration() const;  // all cycles; only meaningful for finite loops
+    double Played() const;         // seconds after the delay, across cycles
     double Playhead(int cycle, double local) const;
     bool Endless() const { return loops_ < 0; }
     int RunsPerCycleOfParent() const;
