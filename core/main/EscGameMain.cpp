@@ -1,0 +1,64 @@
+#include "core/main/EscGameMain.h"
+
+#include <vector>
+
+#include "core/flags/FlagMain.h"
+#include "core/main/BaseEscGameInitTarget.h"
+#include "core/views/ViewMain.h"
+#include "core/views/ViewUnit.h"
+#include "core/main/GameEntry.h"
+#include "core/main/GameToucher.h"
+#include "core/main/IRoomStore.h"
+#include "core/main/Sync.h"
+#include "platform/scene/SceneObject.h"
+
+namespace EG {
+
+GameToucher* EscGameMain::GetGameToucher() const { return GetComponent<GameToucher>(); }
+
+Platform::SceneObject* EscGameMain::GetGameMainRoot() const { return gameMainRoot ? gameMainRoot : GetObject(); }
+
+void EscGameMain::Init() {
+    if (didInit) return;
+    didInit = true;
+    if (!gameMainRoot) gameMainRoot = GetObject();
+
+    if (debug)
+        GameEntry::SetGameDefaults(isContinue, saveSlotNo);
+    else {
+        isContinue = GameEntry::GetIsContinue();
+        saveSlotNo = GameEntry::GetSaveSlotNo();
+    }
+
+    InitTargets();
+    InitStores();
+
+    if (viewMain) {
+        if (GameToucher* toucher = GetGameToucher()) {
+            ViewMain* views = viewMain;
+            toucher->SetViewUIVisibleActions([views] { views->ShowMoveUI(); }, [views] { views->HideMoveUI(); });
+        }
+    }
+}
+
+void EscGameMain::InitTargets() {
+    // Collected first: a DoInit may create objects (selection markers and the like).
+    std::vector<BaseEscGameInitTarget*> targets = gameMainRoot->GetComponentsInChildren<BaseEscGameInitTarget>(true);
+    for (BaseEscGameInitTarget* target : targets)
+        for (BaseEscGameInitTarget* sibling : target->GetObject()->GetComponents<BaseEscGameInitTarget>())
+            sibling->Init(this);
+}
+
+void EscGameMain::InitStores() {
+    if (flagMain) flagMain->Init(this);
+    if (viewMain) viewMain->Init(this);
+    if (auto* hints = dynamic_cast<IRoomStore*>(hintMain)) hints->Init(this);
+}
+
+void EscGameMain::Reflesh(std::shared_ptr<Ember::FlagDictionary> flags) {
+    if (flagMain) flagMain->RewriteFlags(std::move(flags));
+    if (viewMain)
+        if (ViewUnit* current = viewMain->GetCurrentView()) Sync::EGSync(current->GetObject());
+}
+
+}  // namespace EG

@@ -1,0 +1,43 @@
+#pragma once
+// Helpers of the core tests: an engine, a fresh data folder with slot 1, and a
+// scene to build a room in.
+#include <memory>
+#include <string>
+
+#include "app/save/JsonSaveModel.h"
+#include "app/save/SaveTestSupport.h"
+#include "core/flags/ContentDefaultFlag.h"
+#include "core/main/GameEntry.h"
+#include "core/main/Sync.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
+
+namespace CoreTest {
+
+// Engine + data folder; the game entry starts as at the start of a run.
+class CoreFixture {
+public:
+    CoreFixture() : engine(Platform::EngineServices{}) {
+        EG::GameEntry::SetGameDefaults(false, 1);
+        EG::Sync::onSync = false;
+        Ember::JsonSaveModel::CreateSlot(1);
+    }
+    ~CoreFixture() { EG::GameEntry::SetGameDefaults(false, 1); }
+
+    // A scene in the engine (so scene-wide lookups find its components); built live.
+    Platform::Scene* NewScene(const std::string& name = "TestScene") {
+        return engine.Scenes().AddScene(std::make_unique<Platform::Scene>(name));
+    }
+
+    SaveTest::TempDataFolder data;
+    Platform::Engine engine;
+};
+
+// A default table: two booleans and a text, in that order.
+inline void FillDefaults(EG::ContentDefaultFlag& table) {
+    table.flags = {{"GetKey1", EG::FlagValueKind::Bool, "false"},
+                   {"OpenDoor", EG::FlagValueKind::Bool, "true"},
+                   {"Code", EG::FlagValueKind::Text, "0"}};
+}
+
+}  // namespace CoreTest
