@@ -1,0 +1,47 @@
+// Content registration of the view store, its units, references and screens.
+#include "core/views/BaseViewLeaveAborter.h"
+#include "core/views/ViewID.h"
+#include "core/views/ViewMain.h"
+#include "core/views/ViewMoveUI.h"
+#include "core/views/ViewScreenUI.h"
+#include "core/views/ViewUnit.h"
+#include "platform/content/TypeBuilder.h"
+
+namespace EG {
+
+void ViewID::Describe(Platform::TypeBuilder<ViewID>& type) {
+    type.Field("viewID", &ViewID::viewID).Field("type", &ViewID::type).Shorthand("viewID");
+}
+
+void ViewUnit::Describe(Platform::TypeBuilder<ViewUnit>& type) {
+    type.Field("leftView", &ViewUnit::leftView)
+        .Field("rightView", &ViewUnit::rightView)
+        .Field("backView", &ViewUnit::backView)
+        .Field("stepAudio", &ViewUnit::stepAudio)
+        .Field("OnEnter", &ViewUnit::OnEnter)
+        .Field("OnLeave", &ViewUnit::OnLeave);
+}
+
+void ViewMain::Describe(Platform::TypeBuilder<ViewMain>& type) {
+    type.Field("defaultView", &ViewMain::defaultView)
+        .Field("initSyncObjects", &ViewMain::initSyncObjects)
+        .Method("ShowMoveUI", &ViewMain::ShowMoveUI)
+        .Method("HideMoveUI", &ViewMain::HideMoveUI);
+}
+
+void ViewMoveUI::Describe(Platform::TypeBuilder<ViewMoveUI>& type) {
+    type.Field("buttonRoot", &ViewMoveUI::buttonRoot)
+        .Field("lBtn", &ViewMoveUI::lBtn)
+        .Field("rBtn", &ViewMoveUI::rBtn)
+        .Field("bBtn", &ViewMoveUI::bBtn);
+}
+
+}  // namespace EG
+
+TWOROOMS_REGISTER_COMPONENT(EG::ViewMain, "ViewMain")
+TWOROOMS_REGISTER_COMPONENT(EG::ViewUnit, "ViewUnit")
+TWOROOMS_REGISTER_COMPONENT(EG::BaseViewLeaveAborter, "BaseViewLeaveAborter")
+TWOROOMS_REGISTER_COMPONENT(EG::BaseViewMoveUI, "BaseViewMoveUI")
+TWOROOMS_REGISTER_COMPONENT(EG::ViewMoveUI, "ViewMoveUI")
+TWOROOMS_REGISTER_COMPONENT(EG::BaseViewScreenUI, "BaseViewScreenUI")
+TWOROOMS_REGISTER_COMPONENT(EG::ViewScreenUI, "ViewScreenUI")
