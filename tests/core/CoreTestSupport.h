@@ -41,3 +41,33 @@ inline void FillDefaults(EG::ContentDefaultFlag& table) {
 }
 
 }  // namespace CoreTest
+
+#include "app/audio/BaseAudio.h"
+
+namespace CoreTest {
+
+// The scene's sound player as tests see it: remembers the clips played.
+class RecordingAudio : public Ember::BaseAudio {
+public:
+    void Play(const Platform::AudioClip& clip) override { played.push_back(clip.path); }
+    void Play(const Platform::AudioClip& clip, const std::string&) override { played.push_back(clip.path); }
+    void PlayLoop(const Platform::AudioClip& clip, const std::string&) override { played.push_back(clip.path); }
+    void PlayAlone(const Platform::AudioClip& clip, const std::string&) override { played.push_back(clip.path); }
+    bool IsPlaying(const std::string&) const override { return false; }
+    void Stop(const std::string&) override {}
+    void Pause(const std::string&) override {}
+    void UnPause(const std::string&) override {}
+    void SetVolume(float) override {}
+    void SetVolume(float, const std::string&) override {}
+    float GetVolume() const override { return 1; }
+    void SetGlobalVolume(float) override {}
+    void Mute() override {}
+    void UnMute() override {}
+    void LocalMute() override {}
+    void LocalUnMute() override {}
+    bool IsMute() const override { return false; }
+
+    std::vector<std::string> played;
+};
+
+}  // namespace CoreTest
