@@ -1,0 +1,10 @@
+#include "app/audio/BgmPlayer.h"
+
+namespace Ember {
+
+void BgmPlayer::PlayBgm() {
+    audioID.SetAudio(GetAudio());
+    audioID.PlayLoop(controlID);
+}
+
+}  // namespace Ember

@@ -1,0 +1,17 @@
+#pragma once
+// One problem that a content check found: where (scene object path with the
+// component, or the table), what is wrong, and whether it is an error (the content
+// checker fails) or a warning.
+#include <string>
+
+namespace Ember {
+
+struct ContentFinding {
+    std::string where;
+    std::string message;
+    bool error = true;
+
+    std::string Text() const { return std::string(error ? "error: " : "warning: ") + where + ": " + message; }
+};
+
+}  // namespace Ember

@@ -1,0 +1,71 @@
+// Content registration of the text tables and the localisers that read them. A text
+// asset field names a plain text file by content path, read whole at load.
+#include <fstream>
+#include <sstream>
+
+#include "app/text/CSVLocalizeViewer.h"
+#include "app/text/ScriptableTextData.h"
+#include "app/text/TextAsset.h"
+#include "app/text/TextDataLocalizeViewer.h"
+#include "platform/content/ContentRoot.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/ui/Text.h"
+
+template <> struct Platform::FieldCodec<std::shared_ptr<const Ember::TextAsset>> {
+    static void Read(const YAML::Node& n, std::shared_ptr<const Ember::TextAsset>& v, LoadContext& c) {
+        v = nullptr;
+        std::string path;
+        if (n.IsNull() || !ReadScalar(n, path, c, "a content path")) return;
+        std::ifstream in(ContentRoot::Resolve(path), std::ios::binary);
+        if (!in) {
+            c.Error(LineOf(n), "field '" + c.currentField + "': text file '" + path + "' not found");
+            return;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        v = std::make_shared<const Ember::TextAsset>(Ember::TextAsset{path, text.str()});
+    }
+};
+
+namespace Ember {
+
+void TextDataItem::Describe(Platform::TypeBuilder<TextDataItem>& type) {
+    type.Field("ID", &TextDataItem::ID).Field("strJP", &TextDataItem::strJP).Field("strEN", &TextDataItem::strEN);
+}
+
+void ScriptableTextData::Describe(Platform::TypeBuilder<ScriptableTextData>& type) {
+    type.Field("items", &ScriptableTextData::items);
+}
+
+void TextDataLocalizerItem::Describe(Platform::TypeBuilder<TextDataLocalizerItem>& type) {
+    type.Field("data", &TextDataLocalizerItem::data)
+        .Field("ID", &TextDataLocalizerItem::ID)
+        .Field("textJP", &TextDataLocalizerItem::textJP)
+        .Field("textEN", &TextDataLocalizerItem::textEN)
+        .Field("jp", &TextDataLocalizerItem::jp)
+        .Field("en", &TextDataLocalizerItem::en)
+        .Field("strJP", &TextDataLocalizerItem::strJP)
+        .Field("strEN", &TextDataLocalizerItem::strEN);
+}
+
+void CSVLocalizeItem::Describe(Platform::TypeBuilder<CSVLocalizeItem>& type) {
+    type.Field("csvFile", &CSVLocalizeItem::csvFile)
+        .Field("ID", &CSVLocalizeItem::ID)
+        .Field("jp", &CSVLocalizeItem::jp)
+        .Field("en", &CSVLocalizeItem::en)
+        .Field("strJP", &CSVLocalizeItem::strJP)
+        .Field("strEN", &CSVLocalizeItem::strEN);
+}
+
+void TextDataLocalizeViewer::Describe(Platform::TypeBuilder<TextDataLocalizeViewer>& type) {
+    type.Field("items", &TextDataLocalizeViewer::items);
+}
+
+void CSVLocalizeViewer::Describe(Platform::TypeBuilder<CSVLocalizeViewer>& type) {
+    type.Field("items", &CSVLocalizeViewer::items);
+}
+
+}  // namespace Ember
+
+TWOROOMS_REGISTER_COMPONENT(Ember::TextDataLocalizeViewer, "TextDataLocalizeViewer")
+TWOROOMS_REGISTER_COMPONENT(Ember::CSVLocalizeViewer, "CSVLocalizeViewer")
