@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/sdl/SdlAudio.h"
@@ -73,6 +78,37 @@ TEST_F(SdlAudioTest, MissingClipIsLoggedOnceAndDoesNotPlay) {
     EXPECT_FALSE(audio.IsPlaying(a));
     EXPECT_FALSE(audio.IsPlaying(b));
     EXPECT_EQ(log.Count("sounds/not_there.wav"), 1);
+}
+
+// SDL's disk driver writes what the device would play to a file: the clip is heard at
+// its volume, and not at all with the master volume down.
+TEST_F(SdlAudioTest, TheMixReachesTheDeviceAtTheMasterVolume) {
+    struct Case { const char* what; float master; bool heard; };
+    const Case cases[] = {{"full volume", 1, true}, {"master volume 0", 0, false}};
+    for (const Case& c : cases) {
+        std::filesystem::path out = std::filesystem::path(::testing::TempDir()) / "disk_audio.raw";
+        std::filesystem::remove(out);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+        {
+            SdlAudio audio;
+            audio.SetMasterVolume(c.master);
+            SourceId tap = audio.Play({"sounds/se_tap.wav"}, 1, false);
+            EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(tap); }, 2.0)) << c.what;
+            SDL_Delay(100);
+        }
+        unsetenv("SDL_DISKAUDIOFILE");
+        std::ifstream in(out, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 1000u) << c.what;
+        int peak = 0;
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            int16_t sample = static_cast<int16_t>(static_cast<unsigned char>(bytes[i]) | (bytes[i + 1] << 8));
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        }
+        if (c.heard) EXPECT_GT(peak, 8000) << c.what;
+        else EXPECT_EQ(peak, 0) << c.what;
+    }
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceItRunsSilentlyAfterOneLine) {
