@@ -5,7 +5,9 @@
 // (HashSize) grow as the runtime's. The flag store, the inventory and their save
 // records use it; the inventory's order after removals relies on it.
 #include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -89,6 +91,12 @@ public:
 
     class ConstIterator {
     public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Entry*;
+        using reference = const Entry&;
+
         ConstIterator(const std::vector<std::optional<Entry>>* slots, size_t at) : slots_(slots), at_(at) { Skip(); }
         const Entry& operator*() const { return *(*slots_)[at_]; }
         const Entry* operator->() const { return &*(*slots_)[at_]; }

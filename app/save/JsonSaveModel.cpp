@@ -88,7 +88,8 @@ bool JsonSaveModel::CreateSlot(int slot) {
 
 bool JsonSaveModel::DeleteSlot(int slot) {
     if (!HasSlot(slot)) {
-        Log::Warning(kPrefix + "\u3000スロット" + std::to_string(slot) + "はなかったよ〜");
+        // Here an ideographic space takes the place of the usual space after ">".
+        Log::Warning("Ember : JsonSave >\u3000スロット" + std::to_string(slot) + "はなかったよ〜");
         return true;
     }
     if (FileStatus status = Files::System().DeleteFolder(SlotFolder(slot)); !status) {

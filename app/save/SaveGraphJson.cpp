@@ -61,8 +61,8 @@ std::optional<SaveGraph> PairFrom(const Json& json, std::string& error) {
 nlohmann::ordered_json SaveGraphJson::ToJson(const SaveGraph& graph) {
     if (const auto* flags = std::get_if<FlagDictionary>(&graph)) {
         Json json = Json::object();
-        for (const auto& [key, value] : *flags)
-            std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+        for (const auto& entry : *flags)
+            std::visit([&json, &entry](const auto& value) { json[entry.first] = value; }, entry.second);
         return json;
     }
     if (const auto* items = std::get_if<ItemDictionary>(&graph)) {

@@ -1,0 +1,265 @@
+// The save store: slot folders, record files and their log lines, copies, damaged
+// records and failed writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/save/FlagData.h"
+#include "app/save/ItemData.h"
+#include "app/save/JsonSaveModel.h"
+#include "app/save/ViewData.h"
+#include "platform/files/FaultyFileSystem.h"
+#include "platform/log/Log.h"
+#include "tests/app/save/SaveTestSupport.h"
+
+namespace {
+
+using namespace Ember;
+using Platform::LogCapture;
+using Platform::LogLevel;
+namespace fs = std::filesystem;
+
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+class JsonSaveModelTest : public testing::Test {
+protected:
+    // Saves a small record of each kind into the slot.
+    void SaveAllRecords(int slot, const std::string& flagValue) {
+        FlagData flags(slot);
+        flags.data->Add("Note", flagValue);
+        ASSERT_TRUE(flags.Save());
+        ViewData view(slot);
+        view.data = {"Desk", "Room1Main1"};
+        ASSERT_TRUE(view.Save());
+        ItemData items(slot);
+        items.data.emplace().Add("Coin", 3);
+        ASSERT_TRUE(items.Save());
+    }
+    std::string FlagFile(int slot) const { return folder_.Slot(slot) + "/FlagData.json"; }
+
+    SaveTest::TempDataFolder folder_;
+    LogCapture log_;
+};
+
+TEST_F(JsonSaveModelTest, FreshInstallHasNoSlotUntilCreated) {
+    EXPECT_EQ(JsonSaveModel::SaveFolderMaster(), folder_.Path() + "/SaveData/");
+    EXPECT_FALSE(JsonSaveModel::HasSlot(1));
+    EXPECT_FALSE(fs::exists(folder_.Path() + "/SaveData"));
+    EXPECT_TRUE(JsonSaveModel::CreateSlot(1));
+    EXPECT_TRUE(fs::is_directory(folder_.Slot(1)));
+    EXPECT_TRUE(JsonSaveModel::HasSlot(1));
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(JsonSaveModelTest, SaveIntoMissingSlotWritesNothing) {
+    FlagData record(5);
+    record.data->Add("A", true);
+    EXPECT_FALSE(record.Save());
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_EQ(log_.Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(log_.Lines()[0].text, "Ember : JsonSave > スロット5がないよ〜");
+    EXPECT_FALSE(fs::exists(folder_.Slot(5)));
+    EXPECT_TRUE(record.binary.empty());  // the before-write hook did not run
+}
+
+TEST_F(JsonSaveModelTest, LoadOfMissingRecordLogsSlotThenFile) {
+    EXPECT_EQ(JsonSaveModel::Load<FlagData>(4), nullptr);
+    ASSERT_EQ(log_.Lines().size(), 2u);
+    EXPECT_EQ(log_.Lines()[0].text, "Ember : JsonSave > スロット4がないよ〜");
+    EXPECT_EQ(log_.Lines()[1].text, "Ember : JsonSave > FlagData.jsonがないよ〜");
+    EXPECT_EQ(log_.Lines()[1].level, LogLevel::Error);
+
+    JsonSaveModel::CreateSlot(4);
+    log_.Clear();
+    EXPECT_EQ(JsonSaveModel::Load<ItemData>(4), nullptr);
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_EQ(log_.Lines()[0].text, "Ember : JsonSave > ItemData.jsonがないよ〜");
+    EXPECT_FALSE(JsonSaveModel::HasData<ItemData>(4));
+}
+
+TEST_F(JsonSaveModelTest, CreateAndDeleteWarnWithoutTouchingFiles) {
+    JsonSaveModel::CreateSlot(1);
+    SaveAllRecords(1, "kept");
+    const std::string before = SaveTest::ReadFile(FlagFile(1));
+    EXPECT_TRUE(JsonSaveModel::CreateSlot(1));
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_EQ(log_.Lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log_.Lines()[0].text, "スロット1はもうあるよ〜");
+    EXPECT_EQ(SaveTest::ReadFile(FlagFile(1)), before);
+
+    log_.Clear();
+    JsonSaveModel::DeleteSlot(7);
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_EQ(log_.Lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log_.Lines()[0].text, "Ember : JsonSave >\u3000スロット7はなかったよ〜");
+
+    EXPECT_TRUE(JsonSaveModel::DeleteSlot(1));
+    EXPECT_FALSE(fs::exists(folder_.Slot(1)));
+}
+
+TEST_F(JsonSaveModelTest, HasSaveDataTestsTheWholeRange) {
+    JsonSaveModel::CreateSlot(3);
+    const struct { int first, amount; bool expected; } cases[] = {
+        {1, 0, false}, {1, -1, false}, {1, 2, false}, {1, 3, true}, {3, 1, true}, {4, 5, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonSaveModel::HasSaveData(c.first, c.amount), c.expected) << c.first << "+" << c.amount;
+}
+
+TEST_F(JsonSaveModelTest, CopySlotMakesAnExactCopyOfTheRecordFiles) {
+    JsonSaveModel::CreateSlot(1);
+    SaveAllRecords(1, "source");
+    SaveTest::WriteFile(FlagFile(1) + ".tmp", "half a sav");  // left by a killed save
+    JsonSaveModel::CreateSlot(2);
+    SaveAllRecords(2, "target");
+    SaveTest::WriteFile(folder_.Slot(2) + "/Other.json", "{}");
+
+    EXPECT_TRUE(JsonSaveModel::CopySlot(1, 2));
+    EXPECT_EQ(FilesIn(folder_.Slot(2)), (std::set<std::string>{"FlagData.json", "ItemData.json", "ViewData.json"}));
+    for (const char* file : {"/FlagData.json", "/ItemData.json", "/ViewData.json"})
+        EXPECT_EQ(SaveTest::ReadFile(folder_.Slot(2) + file), SaveTest::ReadFile(folder_.Slot(1) + file)) << file;
+    // A copy keeps the source's slot number inside the record.
+    EXPECT_EQ(JsonSaveModel::Load<FlagData>(2)->saveSlotNo, 1);
+}
+
+TEST_F(JsonSaveModelTest, CopySlotRefusesCopiesThatWouldLoseTheTarget) {
+    JsonSaveModel::CreateSlot(1);
+    SaveAllRecords(1, "only copy");
+    const std::string before = SaveTest::ReadFile(FlagFile(1));
+
+    EXPECT_FALSE(JsonSaveModel::CopySlot(1, 1));  // would delete the slot before copying it
+    EXPECT_EQ(SaveTest::ReadFile(FlagFile(1)), before);
+    EXPECT_FALSE(JsonSaveModel::CopySlot(3, 1));  // nothing to copy from
+    EXPECT_EQ(SaveTest::ReadFile(FlagFile(1)), before);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "スロット3がないよ〜"));
+}
+
+TEST_F(JsonSaveModelTest, RecordTextIsCompactAndReadInAnyMemberOrder) {
+    JsonSaveModel::CreateSlot(2);
+    ViewData view(2);
+    view.data = {"Desk", "Room1Main1"};
+    ASSERT_TRUE(view.Save());
+    const std::string text = SaveTest::ReadFile(folder_.Slot(2) + "/ViewData.json");
+    ASSERT_EQ(text.rfind("{\"binary\":\"", 0), 0u);
+    EXPECT_EQ(text.substr(text.size() - 16), ",\"saveSlotNo\":2}");
+    EXPECT_EQ(text.find_first_of(" \n"), std::string::npos);
+
+    const std::string binary = text.substr(11, text.find('"', 11) - 11);
+    SaveTest::WriteFile(folder_.Slot(2) + "/ViewData.json",
+                        "\xEF\xBB\xBF{ \"saveSlotNo\": 7, \"extra\": [1], \"binary\": \"" + binary + "\" }");
+    auto read = JsonSaveModel::Load<ViewData>(2);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->data, (StringPair{"Desk", "Room1Main1"}));
+    EXPECT_EQ(read->saveSlotNo, 7);
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(JsonSaveModelTest, RecordsComeBackAsSaved) {
+    JsonSaveModel::CreateSlot(3);
+    FlagData flags(3);
+    flags.data->Add("鍵を取った", true);
+    flags.data->Add("Input", std::string("a\"b\\c\n"));
+    flags.data->Add("Gone", false);
+    flags.data->Remove("Gone");
+    ASSERT_TRUE(flags.Save());
+    auto flagsRead = flags.Load();
+    ASSERT_NE(flagsRead, nullptr);
+    std::vector<std::pair<std::string, FlagValue>> entries(flagsRead->data->begin(), flagsRead->data->end());
+    EXPECT_EQ(entries, (std::vector<std::pair<std::string, FlagValue>>{{"鍵を取った", true}, {"Input", std::string("a\"b\\c\n")}}));
+    EXPECT_EQ(flagsRead->data->Version(), 4);
+    EXPECT_EQ(flagsRead->data->HashSize(), 3);
+    EXPECT_EQ(flagsRead->saveSlotNo, 3);
+
+    ItemData items(3);
+    ASSERT_TRUE(items.Save());  // no dictionary yet: nothing to convert
+    auto itemsRead = items.Load();
+    ASSERT_NE(itemsRead, nullptr);
+    EXPECT_TRUE(itemsRead->binary.empty());
+    EXPECT_FALSE(itemsRead->data.has_value());
+
+    ViewData view(3);  // an empty pair is still converted
+    ASSERT_TRUE(view.Save());
+    auto viewRead = view.Load();
+    ASSERT_NE(viewRead, nullptr);
+    EXPECT_FALSE(viewRead->binary.empty());
+    EXPECT_EQ(viewRead->data, StringPair{});
+}
+
+TEST_F(JsonSaveModelTest, DamagedRecordsReadAsNoneAndStayUntouched) {
+    JsonSaveModel::CreateSlot(1);
+    const std::string fixture = SaveTest::Fixture("flags_small.json");
+    const std::string viewFixture = SaveTest::Fixture("view_pair.json");
+    const struct { const char* what; std::string text; } cases[] = {
+        {"empty file", ""},
+        {"not JSON", "FlagData"},
+        {"half a record", fixture.substr(0, fixture.size() / 2)},
+        {"not an object", "[1,2]"},
+        {"binary not a string", R"({"binary":5,"saveSlotNo":1})"},
+        {"slot not an integer", R"({"binary":"","saveSlotNo":"1"})"},
+        {"bad Base64", R"({"binary":"AAE@","saveSlotNo":1})"},
+        {"broken stream", R"({"binary":"AAEAAAD/////AQAAAAAAAAAE","saveSlotNo":1})"},
+        {"another record's data", viewFixture},
+    };
+    for (const auto& c : cases) {
+        SaveTest::WriteFile(FlagFile(1), c.text);
+        log_.Clear();
+        EXPECT_EQ(JsonSaveModel::Load<FlagData>(1), nullptr) << c.what;
+        ASSERT_EQ(log_.Lines().size(), 1u) << c.what;
+        EXPECT_EQ(log_.Lines()[0].level, LogLevel::Error);
+        EXPECT_EQ(log_.Lines()[0].text.rfind("Ember : JsonSave > スロット1のFlagData.jsonは壊れているよ〜 (", 0), 0u)
+            << log_.Lines()[0].text;
+        EXPECT_EQ(SaveTest::ReadFile(FlagFile(1)), c.text) << c.what;
+    }
+}
+
+TEST_F(JsonSaveModelTest, SavingOverADamagedRecordKeepsTheDamagedFileAside) {
+    JsonSaveModel::CreateSlot(1);
+    SaveTest::WriteFile(FlagFile(1), "{\"binary\":\"broken");
+    ASSERT_EQ(JsonSaveModel::Load<FlagData>(1), nullptr);
+
+    FlagData fresh(1);
+    fresh.data->Add("Start", true);
+    ASSERT_TRUE(fresh.Save());
+    EXPECT_EQ(SaveTest::ReadFile(FlagFile(1) + ".damaged"), "{\"binary\":\"broken");
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "FlagData.json.damaged"));
+    ASSERT_NE(JsonSaveModel::Load<FlagData>(1), nullptr);
+
+    // Later saves of a record that reads fine simply replace it.
+    ASSERT_TRUE(fresh.Save());
+    EXPECT_EQ(FilesIn(folder_.Slot(1)), (std::set<std::string>{"FlagData.json", "FlagData.json.damaged"}));
+
+    // A second damaged file does not replace the first one kept.
+    SaveTest::WriteFile(FlagFile(1), "second");
+    ASSERT_EQ(JsonSaveModel::Load<FlagData>(1), nullptr);
+    ASSERT_TRUE(fresh.Save());
+    EXPECT_EQ(SaveTest::ReadFile(FlagFile(1) + ".damaged-2"), "second");
+}
+
+TEST_F(JsonSaveModelTest, FailedWriteLeavesTheLastSaveInPlace) {
+    JsonSaveModel::CreateSlot(1);
+    FlagData flags(1);
+    flags.data->Add("Step", std::string("1"));
+    ASSERT_TRUE(flags.Save());
+    const std::string saved = SaveTest::ReadFile(FlagFile(1));
+
+    Platform::FaultyFileSystem disk(Platform::Files::System());
+    Platform::Files::Install(&disk);
+    disk.FailWritesAfter(0);
+    flags.data->Set("Step", std::string("2"));
+    const bool written = flags.Save();
+    Platform::Files::Install(nullptr);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(disk.FailedWrites(), 1);
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "Ember : JsonSave > FlagData.jsonを保存できなかったよ〜"));
+    EXPECT_EQ(SaveTest::ReadFile(FlagFile(1)), saved);
+    EXPECT_EQ(FilesIn(folder_.Slot(1)), std::set<std::string>{"FlagData.json"});
+    ASSERT_TRUE(flags.Save());
+    EXPECT_EQ(std::get<std::string>(*flags.Load()->data->Find("Step")), "2");
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// tworooms-save, run as players and testers run it: every reference record shows
+// as its expected content, is written again from that content to the same text,
+// comes back unchanged from rewrite, and check finds exactly the damaged records.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = std::string(TWOROOMS_FIXTURES_DIR) + "/nrbf/";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class SaveToolTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("tworooms-save-tool-" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    ToolRun Tool(const std::string& args) const {
+        const std::string errFile = folder_ + "/stderr.txt";
+        const std::string command = std::string(TWOROOMS_SAVE_TOOL) + " " + args + " 2>" + errFile;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        char chunk[4096];
+        for (size_t got; (got = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, got);
+        const int status = pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ReadFile(errFile)};
+    }
+
+    std::string folder_;
+};
+
+struct FixtureCase {
+    const char* name;
+    const char* kind;
+    int slot;
+};
+
+const FixtureCase kFixtureCases[] = {
+    {"flags_small", "flags", 1}, {"flags_default", "flags", 1}, {"flags_empty", "flags", 1},
+    {"flags_unicode", "flags", 1}, {"items_two", "items", 3}, {"items_empty", "items", 1},
+    {"view_start", "view", 1},   {"view_pair", "view", 3},
+};
+
+TEST_F(SaveToolTest, FixturesShowWriteAndRewriteExactly) {
+    for (const FixtureCase& fixture : kFixtureCases) {
+        const std::string record = kFixtures + fixture.name + ".json";
+        const std::string expected = kFixtures + fixture.name + ".expected.json";
+
+        const ToolRun show = Tool("show " + record);
+        EXPECT_EQ(show.status, 0) << fixture.name << ": " << show.err;
+        EXPECT_EQ(show.out, ReadFile(expected)) << fixture.name;
+
+        const std::string written = folder_ + "/written.json";
+        const ToolRun write = Tool(std::string("write ") + fixture.kind + " " + expected + " " + written + " --slot " +
+                               std::to_string(fixture.slot));
+        EXPECT_EQ(write.status, 0) << fixture.name << ": " << write.err;
+        EXPECT_TRUE(ReadFile(written) == ReadFile(record)) << fixture.name << ": write differs";
+
+        const std::string rewritten = folder_ + "/rewritten.json";
+        const ToolRun rewrite = Tool("rewrite " + record + " " + rewritten);
+        EXPECT_EQ(rewrite.status, 0) << fixture.name << ": " << rewrite.err;
+        EXPECT_TRUE(ReadFile(rewritten) == ReadFile(record)) << fixture.name << ": rewrite differs";
+    }
+}
+
+TEST_F(SaveToolTest, DamagedInputFailsWithAMessage) {
+    WriteFile(folder_ + "/broken.json", R"({"binary":"AAEAAAD/////","saveSlotNo":1})");
+    const ToolRun show = Tool("show " + folder_ + "/broken.json");
+    EXPECT_EQ(show.status, 1);
+    EXPECT_EQ(show.out, "");
+    EXPECT_NE(show.err.find("is damaged"), std::string::npos) << show.err;
+
+    const ToolRun rewrite = Tool("rewrite " + folder_ + "/broken.json " + folder_ + "/out.json");
+    EXPECT_EQ(rewrite.status, 1);
+    EXPECT_FALSE(fs::exists(folder_ + "/out.json"));
+
+    WriteFile(folder_ + "/flags.json", R"({"A":true,"B":3})");
+    const ToolRun write = Tool("write flags " + folder_ + "/flags.json " + folder_ + "/out.json");
+    EXPECT_EQ(write.status, 1);
+    EXPECT_NE(write.err.find("\"B\""), std::string::npos) << write.err;
+    WriteFile(folder_ + "/flags.json", R"({"A":true,"A":false})");
+    EXPECT_EQ(Tool("write flags " + folder_ + "/flags.json " + folder_ + "/out.json").status, 1);
+    EXPECT_FALSE(fs::exists(folder_ + "/out.json"));
+
+    EXPECT_EQ(Tool("write colours a b").status, 2);
+    EXPECT_EQ(Tool("show").status, 2);
+}
+
+TEST_F(SaveToolTest, CheckListsTheDamagedRecordsOfEverySlot) {
+    const std::string saveData = folder_ + "/SaveData";
+    fs::create_directories(saveData + "/1");
+    fs::create_directories(saveData + "/3");
+    fs::copy_file(kFixtures + "flags_default.json", saveData + "/1/FlagData.json");
+    fs::copy_file(kFixtures + "view_start.json", saveData + "/1/ViewData.json");
+    fs::copy_file(kFixtures + "items_empty.json", saveData + "/1/ItemData.json");
+    fs::copy_file(kFixtures + "flags_small.json", saveData + "/3/FlagData.json");
+    WriteFile(saveData + "/3/FlagData.json.tmp", "half");          // not a record
+    fs::copy_file(kFixtures + "items_two.json", saveData + "/3/ViewData.json");  // wrong kind for its name
+    WriteFile(saveData + "/3/ItemData.json", "{\"binary\":");        // cut short
+
+    const ToolRun damaged = Tool("check " + saveData);
+    EXPECT_EQ(damaged.status, 1) << damaged.err;
+    EXPECT_EQ(damaged.out.find(saveData + "/1/"), std::string::npos) << damaged.out;
+    EXPECT_NE(damaged.out.find(saveData + "/3/ItemData.json: "), std::string::npos) << damaged.out;
+    EXPECT_NE(damaged.out.find(saveData + "/3/ViewData.json: "), std::string::npos) << damaged.out;
+    EXPECT_NE(damaged.out.find("6 records in 2 slots, 2 damaged"), std::string::npos) << damaged.out;
+
+    fs::remove(saveData + "/3/ItemData.json");
+    fs::remove(saveData + "/3/ViewData.json");
+    const ToolRun clean = Tool("check " + saveData);
+    EXPECT_EQ(clean.status, 0) << clean.out;
+    EXPECT_EQ(clean.out, "4 records in 2 slots, 0 damaged\n");
+
+    EXPECT_EQ(Tool("check " + folder_ + "/missing").status, 2);
+}
+
+}  // namespace

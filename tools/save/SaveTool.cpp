@@ -1,0 +1,149 @@
+#include "tools/save/SaveTool.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/save/SaveGraphJson.h"
+#include "platform/files/Files.h"
+#include "tools/save/AnyRecord.h"
+
+namespace {
+
+using Ember::SaveGraphKind;
+
+const char* const kUsage =
+    "usage: tworooms-save show FILE.json\n"
+    "       tworooms-save write flags|items|view IN.json OUT.json [--slot N]\n"
+    "       tworooms-save rewrite IN.json OUT.json\n"
+    "       tworooms-save check SAVEDATA_FOLDER\n";
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+int SaveTool::Run(const std::vector<std::string>& args) {
+    std::vector<std::string> words;
+    int slot = 1;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--slot") {
+            words.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 >= args.size()) return Usage();
+        try {
+            size_t used = 0;
+            slot = std::stoi(args[++i], &used);
+            if (used != args[i].size()) return Usage();
+        } catch (const std::exception&) {
+            return Usage();
+        }
+    }
+    if (words.empty()) return Usage();
+    const std::string& command = words[0];
+    if (command == "show" && words.size() == 2) return Show(words[1]);
+    if (command == "write" && words.size() == 4) return Write(words[1], words[2], words[3], slot);
+    if (command == "rewrite" && words.size() == 3) return Rewrite(words[1], words[2]);
+    if (command == "check" && words.size() == 2) return Check(words[1]);
+    return Usage();
+}
+
+int SaveTool::Usage() {
+    err_ << kUsage;
+    return 2;
+}
+
+bool SaveTool::ReadRecord(const std::string& file, AnyRecord& record, std::string& error) {
+    std::string text;
+    if (Platform::FileStatus status = Platform::Files::System().ReadFile(file, text); !status) {
+        error = status.error;
+        return false;
+    }
+    if (text.empty()) {
+        error = "the file is empty";
+        return false;
+    }
+    return record.FromJson(text, error);
+}
+
+int SaveTool::WriteRecord(AnyRecord& record, const std::string& file) {
+    if (Platform::FileStatus status = Platform::Files::System().WriteFileAtomic(file, record.ToJson()); !status) {
+        err_ << "tworooms-save: " << status.error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int SaveTool::Show(const std::string& file) {
+    AnyRecord record(AnyRecord::KindOfFileName(file));
+    std::string error;
+    if (!ReadRecord(file, record, error)) {
+        err_ << "tworooms-save: " << file << " is damaged: " << error << "\n";
+        return 1;
+    }
+    out_ << (record.data ? Ember::SaveGraphJson::ToText(*record.data) : "null") << "\n";
+    return 0;
+}
+
+int SaveTool::Write(const std::string& kindName, const std::string& in, const std::string& out, int slot) {
+    SaveGraphKind kind;
+    if (kindName == "flags") kind = SaveGraphKind::Flags;
+    else if (kindName == "items") kind = SaveGraphKind::Items;
+    else if (kindName == "view") kind = SaveGraphKind::Pair;
+    else return Usage();
+
+    std::string text;
+    if (Platform::FileStatus status = Platform::Files::System().ReadFile(in, text); !status) {
+        err_ << "tworooms-save: " << status.error << "\n";
+        return 1;
+    }
+    std::string error;
+    AnyRecord record(kind);
+    record.data = Ember::SaveGraphJson::FromText(kind, text, error);
+    if (!record.data) {
+        err_ << "tworooms-save: " << in << ": " << error << "\n";
+        return 1;
+    }
+    record.saveSlotNo = slot;
+    return WriteRecord(record, out);
+}
+
+int SaveTool::Rewrite(const std::string& in, const std::string& out) {
+    AnyRecord record(AnyRecord::KindOfFileName(in));
+    std::string error;
+    if (!ReadRecord(in, record, error)) {
+        err_ << "tworooms-save: " << in << " is damaged: " << error << "\n";
+        return 1;
+    }
+    return WriteRecord(record, out);
+}
+
+int SaveTool::Check(const std::string& saveDataFolder) {
+    auto& files = Platform::Files::System();
+    if (!files.IsFolder(saveDataFolder)) {
+        err_ << "tworooms-save: " << saveDataFolder << " is not a folder\n";
+        return 2;
+    }
+    std::vector<std::string> slots = files.ListFolders(saveDataFolder);
+    std::sort(slots.begin(), slots.end());
+    int records = 0;
+    int damaged = 0;
+    for (const std::string& slot : slots) {
+        const std::string folder = saveDataFolder + "/" + slot;
+        std::vector<std::string> names = files.ListFiles(folder);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            if (!EndsWith(name, ".json")) continue;  // temporary files and kept damaged copies
+            const std::string file = folder + "/" + name;
+            AnyRecord record(AnyRecord::KindOfFileName(file));
+            std::string error;
+            ++records;
+            if (ReadRecord(file, record, error)) continue;
+            ++damaged;
+            out_ << file << ": " << error << "\n";
+        }
+    }
+    out_ << records << " records in " << slots.size() << " slots, " << damaged << " damaged\n";
+    return damaged > 0 ? 1 : 0;
+}

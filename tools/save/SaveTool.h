@@ -1,0 +1,29 @@
+#pragma once
+// The tworooms-save command for players and testers: shows, writes, rewrites and
+// checks save record files exactly as the game reads and writes them.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class SaveTool {
+public:
+    SaveTool(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+    // Runs one command (the arguments after the program name). Returns the exit
+    // status: 0 done, 1 a damaged record or a failed write, 2 a wrong command line.
+    int Run(const std::vector<std::string>& args);
+
+private:
+    int Show(const std::string& file);
+    int Write(const std::string& kind, const std::string& in, const std::string& out, int slot);
+    int Rewrite(const std::string& in, const std::string& out);
+    int Check(const std::string& saveDataFolder);
+    int Usage();
+
+    // Reads a record file into `record`; false with the reason in `error`.
+    bool ReadRecord(const std::string& file, class AnyRecord& record, std::string& error);
+    int WriteRecord(AnyRecord& record, const std::string& file);
+
+    std::ostream& out_;
+    std::ostream& err_;
+};
