@@ -132,7 +132,8 @@ void SdlDrawer::DrawSubtree(SceneObject& object, const Affine2& parentToOutput, 
     const Affine2 toOutput = object.LocalMatrix().Then(parentToOutput);
 
     SetClip(clip);
-    for (int i = 0; i < object.ComponentCount(); ++i) {
+    // Interface elements live on objects with a rect, as for hits.
+    for (int i = 0; object.hasRect && i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
         if (!c->Enabled()) continue;
         if (auto* image = dynamic_cast<Image*>(c)) DrawImage(*image, object, toOutput, alpha);

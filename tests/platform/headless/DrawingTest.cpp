@@ -462,6 +462,38 @@ TEST(Drawing, RichTextRunsKeepTheirColours) {
     EXPECT_EQ(redOnRight, 0) << "the red run comes first";
 }
 
+TEST(Drawing, SizeTagMakesItsRunBigger) {
+    Stage st;
+    // From the box's left edge at pixel 6: "HHH" at 20 pixels is about 46 wide, then
+    // the same at 60 pixels.
+    Text* t = Stage::Label(st.canvas, "Label", {0, 0}, {1000, 400}, "HHH<size=120>HHH</size>", 40);
+    t->color = kWhite;
+    t->align = TextAlign::BottomLeft;
+    st.Render();
+    InkBox small = FindInk(st.shot, kBlackPx, 0, 0, 45, 1024), big = FindInk(st.shot, kBlackPx, 80, 0, 512, 1024);
+    ASSERT_FALSE(small.Empty());
+    ASSERT_FALSE(big.Empty());
+    EXPECT_NEAR(static_cast<double>(big.bottom - big.top) / (small.bottom - small.top), 3.0, 0.4);
+    EXPECT_NEAR(big.bottom, small.bottom, 2) << "runs of different sizes share the baseline";
+}
+
+TEST(Drawing, JapaneseLineDoesNotStartWithClosingPunctuation) {
+    // At 30 pixels "あ" is 28 wide and "。" 15: the 90-pixel box takes "あああ" but not
+    // "あああ。". Plain breaking would start the second line with "。"; the break comes
+    // one letter earlier instead.
+    Stage st;
+    Text* t = Stage::Label(st.canvas, "Label", {0, 0}, {180, 400}, "あああ。あ", 60);
+    t->color = kWhite;
+    t->align = TextAlign::TopLeft;
+    st.Render();
+    InkBox box = FindInk(st.shot, kBlackPx);
+    ASSERT_FALSE(box.Empty());
+    int firstLineBottom = box.top + 28;
+    InkBox firstLine = FindInk(st.shot, kBlackPx, 0, box.top, 512, firstLineBottom);
+    EXPECT_LT(firstLine.right - box.left, 70) << "two letters on the first line";
+    EXPECT_GT(box.bottom - box.top, 40) << "a second line";
+}
+
 TEST(Drawing, TextTexturesAreReusedUntilTheTextChanges) {
     Stage st;
     Text* t = Stage::Label(st.canvas, "Label", {0, 0}, {800, 200}, "Cached", 50);
