@@ -4,6 +4,7 @@
 
 #include "core/flags/FlagMain.h"
 #include "core/main/BaseEscGameInitTarget.h"
+#include "core/items/ItemMain.h"
 #include "core/views/ViewMain.h"
 #include "core/views/ViewUnit.h"
 #include "core/main/GameEntry.h"
@@ -52,10 +53,12 @@ void EscGameMain::InitTargets() {
 void EscGameMain::InitStores() {
     if (flagMain) flagMain->Init(this);
     if (viewMain) viewMain->Init(this);
+    if (itemMain) itemMain->Init(this);
     if (auto* hints = dynamic_cast<IRoomStore*>(hintMain)) hints->Init(this);
 }
 
 void EscGameMain::Reflesh(std::shared_ptr<Ember::FlagDictionary> flags) {
+    if (itemMain) itemMain->Deselect();
     if (flagMain) flagMain->RewriteFlags(std::move(flags));
     if (viewMain)
         if (ViewUnit* current = viewMain->GetCurrentView()) Sync::EGSync(current->GetObject());

@@ -4,6 +4,7 @@
 #include "core/main/GameToucher.h"
 #include "core/main/UnitGetter.h"
 #include "core/flags/FlagMain.h"
+#include "core/items/ItemMain.h"
 #include "core/views/ViewMain.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Group.h"
@@ -20,6 +21,7 @@ void EscGameMain::Describe(Platform::TypeBuilder<EscGameMain>& type) {
         .Field("gameMainRoot", &EscGameMain::gameMainRoot)
         .Field("flagMain", &EscGameMain::flagMain)
         .Field("viewMain", &EscGameMain::viewMain)
+        .Field("itemMain", &EscGameMain::itemMain)
         .Field("hintMain", &EscGameMain::hintMain)
         ;
 }
