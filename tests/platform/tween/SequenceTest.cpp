@@ -146,11 +146,12 @@ TEST_F(SequenceTest, StoppingMidwayCompletesOrLeavesTheRest) {
         float value;
     };
     const StopCase kCases[] = {
-        {"Complete", [](Sequence& s) { s.Complete(); }, false, {"a", "b", "c", "done"}, 100},
+        {"Complete", [](Sequence& s) { s.Complete(); }, false, {"a", "b", "slid", "c", "done"}, 100},
         {"Complete skipping callbacks", [](Sequence& s) { s.Complete(false); }, false, {"a", "done"}, 100},
         {"Kill", [](Sequence& s) { s.Kill(); }, false, {"a"}, 0},
-        {"Kill(true)", [](Sequence& s) { s.Kill(true); }, false, {"a", "b", "c", "done"}, 100},
-        {"Complete from inside", [](Sequence& s) { s.Complete(); s.Complete(); }, true, {"a", "b", "c", "done"}, 100},
+        {"Kill(true)", [](Sequence& s) { s.Kill(true); }, false, {"a", "b", "slid", "c", "done"}, 100},
+        {"Complete from inside", [](Sequence& s) { s.Complete(); s.Complete(); }, true,
+         {"a", "b", "slid", "c", "done"}, 100},
         {"Kill from inside", [](Sequence& s) { s.Kill(); }, true, {"a", "b"}, 0},
         {"Goto from inside", [](Sequence& s) { s.Goto(0.5f); }, true, {"a", "b"}, 0},
     };
@@ -166,7 +167,7 @@ TEST_F(SequenceTest, StoppingMidwayCompletesOrLeavesTheRest) {
                 log.push_back("b");
                 if (inside) stop(*seq);
             })
-            .Append(Slide(value, 100, 1))
+            .Append(Slide(value, 100, 1)->OnComplete(record("slid")))
             .AppendCallback(record("c"))
             .OnComplete(record("done"));
         Frames(30);
@@ -197,13 +198,17 @@ TEST_F(SequenceTest, ZeroLengthSequenceCompletesOnTheNextUpdate) {
 // With the game clock stopped every frame brings zero time; a callback at the playhead
 // must not run again on each of them.
 TEST_F(SequenceTest, FramesOfNoTimeDoNotRepeatCallbacks) {
+    float value = 0;
     auto seq = runner.NewSequence();
-    seq->AppendCallback(Mark("start")).AppendInterval(0.5f).AppendCallback(Mark("half")).AppendInterval(0.5f);
+    seq->AppendCallback(Mark("start"))
+        .Append(Slide(value, 1, 0.5f)->OnComplete(Mark("slid")))
+        .AppendCallback(Mark("half"))
+        .AppendInterval(0.5f);
     for (int i = 0; i < 3; ++i) runner.Update(0, kFrame);
-    Frames(30);
+    seq->Goto(0.5f);  // exactly onto the end of the slide and the callback
     for (int i = 0; i < 3; ++i) runner.Update(0, kFrame);
     Frames(1);
-    EXPECT_EQ(events, (Events{"start@0", "half@30"}));
+    EXPECT_EQ(events, (Events{"start@0", "slid@0", "half@0"}));
 }
 
 TEST_F(SequenceTest, PauseGotoAndRestart) {
