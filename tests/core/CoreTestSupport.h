@@ -49,10 +49,10 @@ namespace CoreTest {
 // The scene's sound player as tests see it: remembers the clips played.
 class RecordingAudio : public Ember::BaseAudio {
 public:
-    void Play(const Platform::AudioClip& clip) override { played.push_back(clip.path); }
-    void Play(const Platform::AudioClip& clip, const std::string&) override { played.push_back(clip.path); }
-    void PlayLoop(const Platform::AudioClip& clip, const std::string&) override { played.push_back(clip.path); }
-    void PlayAlone(const Platform::AudioClip& clip, const std::string&) override { played.push_back(clip.path); }
+    void Play(const Platform::AudioClip& clip) override { Record(clip); }
+    void Play(const Platform::AudioClip& clip, const std::string&) override { Record(clip); }
+    void PlayLoop(const Platform::AudioClip& clip, const std::string&) override { Record(clip); }
+    void PlayAlone(const Platform::AudioClip& clip, const std::string&) override { Record(clip); }
     bool IsPlaying(const std::string&) const override { return false; }
     void Stop(const std::string&) override {}
     void Pause(const std::string&) override {}
@@ -67,6 +67,10 @@ public:
     void LocalUnMute() override {}
     bool IsMute() const override { return false; }
 
+    // Clips that are not set play nothing, as with the real player.
+    void Record(const Platform::AudioClip& clip) {
+        if (clip.IsSet()) played.push_back(clip.path);
+    }
     std::vector<std::string> played;
 };
 
