@@ -1,5 +1,8 @@
 // Content registration of the condition and effect groups.
+#include "core/groups/FlagEqualListGroup.h"
+#include "core/groups/FlagRandomListGroup.h"
 #include "core/groups/ItemAmountListGroup.h"
+#include "core/groups/ItemUseListGroup.h"
 #include "core/groups/ItemObtainGroup.h"
 #include "platform/content/TypeBuilder.h"
 
@@ -13,6 +16,42 @@ void ItemAmountListGroup::Describe(Platform::TypeBuilder<ItemAmountListGroup>& t
     type.Field("groups", &ItemAmountListGroup::groups)
         .Field("labelText", &ItemAmountListGroup::labelText)
         .Field("obtainAgain", &ItemAmountListGroup::obtainAgain);
+}
+
+void FlagEqualGroup::Describe(Platform::TypeBuilder<FlagEqualGroup>& type) {
+    type.Field("valueBoolL", &FlagEqualGroup::valueBoolL)
+        .Field("flagBoolL", &FlagEqualGroup::flagBoolL)
+        .Field("valueStringL", &FlagEqualGroup::valueStringL)
+        .Field("flagStringL", &FlagEqualGroup::flagStringL)
+        .Field("lengthStringL", &FlagEqualGroup::lengthStringL)
+        .Field("valueBoolR", &FlagEqualGroup::valueBoolR)
+        .Field("flagBoolR", &FlagEqualGroup::flagBoolR)
+        .Field("valueStringR", &FlagEqualGroup::valueStringR)
+        .Field("flagStringR", &FlagEqualGroup::flagStringR)
+        .Field("lengthStringR", &FlagEqualGroup::lengthStringR)
+        .Field("type", &FlagEqualGroup::type);
+}
+
+void FlagEqualListGroup::Describe(Platform::TypeBuilder<FlagEqualListGroup>& type) {
+    type.Field("groups", &FlagEqualListGroup::groups).Field("labelText", &FlagEqualListGroup::labelText);
+}
+
+void FlagRandomGroup::Describe(Platform::TypeBuilder<FlagRandomGroup>& type) {
+    type.Field("flag", &FlagRandomGroup::flag).Field("minNum", &FlagRandomGroup::minNum).Field("maxNum", &FlagRandomGroup::maxNum);
+}
+
+void FlagRandomListGroup::Describe(Platform::TypeBuilder<FlagRandomListGroup>& type) {
+    type.Field("groups", &FlagRandomListGroup::groups).Field("labelText", &FlagRandomListGroup::labelText);
+}
+
+void ItemUseGroup::Describe(Platform::TypeBuilder<ItemUseGroup>& type) {
+    type.Field("itemID", &ItemUseGroup::itemID)
+        .Field("amount", &ItemUseGroup::amount)
+        .Field("postUseAction", &ItemUseGroup::postUseAction);
+}
+
+void ItemUseListGroup::Describe(Platform::TypeBuilder<ItemUseListGroup>& type) {
+    type.Field("groups", &ItemUseListGroup::groups).Field("labelText", &ItemUseListGroup::labelText);
 }
 
 }  // namespace EG

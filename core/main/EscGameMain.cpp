@@ -7,6 +7,7 @@
 #include "core/items/ItemMain.h"
 #include "core/views/ViewMain.h"
 #include "core/views/ViewUnit.h"
+#include "core/main/DebugPreset.h"
 #include "core/main/GameEntry.h"
 #include "core/main/GameToucher.h"
 #include "core/main/IRoomStore.h"
@@ -40,6 +41,8 @@ void EscGameMain::Init() {
             toucher->SetViewUIVisibleActions([views] { views->ShowMoveUI(); }, [views] { views->HideMoveUI(); });
         }
     }
+    if (debug && !isContinue && usePreset)
+        if (DebugPreset* preset = GetComponent<DebugPreset>()) preset->Run(this);
 }
 
 void EscGameMain::InitTargets() {

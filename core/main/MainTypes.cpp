@@ -1,5 +1,6 @@
 // Content registration of the room root, units and the touch switch.
 #include "core/main/BaseUnit.h"
+#include "core/main/DebugPreset.h"
 #include "core/main/EscGameMain.h"
 #include "core/main/GameToucher.h"
 #include "core/main/UnitGetter.h"
@@ -36,9 +37,17 @@ void GameToucher::Describe(Platform::TypeBuilder<GameToucher>& type) {
         .Method("DisableTouch", &GameToucher::DisableTouch);
 }
 
+void DebugPreset::Describe(Platform::TypeBuilder<DebugPreset>& type) {
+    type.Field("initFlags", &DebugPreset::initFlags)
+        .Field("initItems", &DebugPreset::initItems)
+        .Field("initView", &DebugPreset::initView)
+        .Field("flagRandoms", &DebugPreset::flagRandoms);
+}
+
 }  // namespace EG
 
 TWOROOMS_REGISTER_COMPONENT(EG::EscGameMain, "EscGameMain")
 TWOROOMS_REGISTER_COMPONENT(EG::UnitGetter, "UnitGetter")
 TWOROOMS_REGISTER_COMPONENT(EG::GameToucher, "GameToucher")
 TWOROOMS_REGISTER_COMPONENT(EG::BaseUnit, "BaseUnit")
+TWOROOMS_REGISTER_COMPONENT(EG::DebugPreset, "DebugPreset")
