@@ -1,7 +1,6 @@
 #pragma once
 // A tween of one value of type T (float, int, Vec2, Vec3, Color) read and written through
-// a getter and a setter. The start is read when the tween starts, not when it is made,
-// so tweens placed one after another in a sequence continue from each other.
+// a getter and a setter.
 #include <cmath>
 #include <concepts>
 #include <functional>
@@ -12,6 +11,8 @@
 
 namespace Platform {
 
+// The start is read when the tween starts, not when it is made, so tweens placed one
+// after another in a sequence continue from each other.
 template <class T>
 class PropertyTween final : public ValueTween {
 public:

@@ -1,8 +1,6 @@
 #pragma once
-// A timeline of tweens, waits and callbacks that plays as one tween: steps are appended
-// one after another, joined to run together, or inserted at a time. Sequences nest, loop
-// (a yoyo plays the whole timeline backwards, callbacks included) and are the timers of
-// the game: a callback after an interval is how "wait, then do" is written.
+// A timeline of tweens, waits and callbacks that plays as one tween; also the game's timer
+// ("wait, then do" is an interval followed by a callback).
 #include <memory>
 #include <vector>
 
@@ -10,6 +8,8 @@
 
 namespace Platform {
 
+// Steps are appended one after another, joined to run together, or inserted at a time.
+// Sequences nest and loop; a yoyo plays the whole timeline backwards, callbacks included.
 class Sequence final : public Tween {
 public:
     Sequence() = default;

@@ -1,8 +1,6 @@
 #pragma once
-// Something that plays over time: a value tween or a sequence. It waits its delay, then
-// plays one or more cycles, and ends by completing (end state, completion action) or by
-// being killed (stays where it is). Made and advanced by a TweenRunner; callers keep the
-// shared_ptr as a handle, which stays safe to use after the tween has ended.
+// Something that plays over time, a value tween or a sequence: the settings and controls
+// they share. Made and advanced by a TweenRunner; callers keep the shared_ptr as handle.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +16,9 @@ enum class LoopType {
     Incremental,  // every cycle continues from where the previous one ended
 };
 
+// A tween waits its delay, plays one or more cycles, and ends by completing (end state,
+// completion action) or by being killed (it stays where it is). Its handle stays safe to
+// use after it has ended; the controls then do nothing.
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Action = std::function<void()>;

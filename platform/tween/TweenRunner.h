@@ -1,9 +1,6 @@
 #pragma once
-// Owns every running tween and sequence and advances them once a frame. The engine holds
-// one (Engine::Get()->Tweens()); everything that animates asks it for tweens. A tween made
-// here starts playing on the next Update (pause it at once to hold it back); its handle
-// stays safe after it ended. Actions may make, complete or kill tweens, the running one
-// and KillAll included, while Update is going on.
+// Makes tweens and sequences, owns the running ones and advances them once a frame. The
+// engine holds one (Engine::Get()->Tweens()); everything that animates asks it.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,6 +17,9 @@ class Graphic;
 class Text;
 class Image;
 
+// A tween made here starts playing on the next Update (pause it at once to hold it back).
+// Actions may make, complete or kill tweens, the running one and KillAll included, while
+// Update is going on.
 class TweenRunner {
 public:
     TweenRunner() = default;
