@@ -5,8 +5,22 @@
 
 namespace Ember {
 namespace {
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kMaxReasonBytes = 300;
+
+// Reasons quote the damaged text (keys, type names, JSON tokens): keep them on one
+// line and short enough for a log line, cut on a UTF-8 character boundary.
+std::string ForLog(std::string reason) {
+    for (char& c : reason)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    if (reason.size() <= kMaxReasonBytes) return reason;
+    size_t cut = kMaxReasonBytes;
+    while (cut > 0 && (static_cast<unsigned char>(reason[cut]) & 0xC0) == 0x80) --cut;
+    return reason.substr(0, cut) + "...";
 }
+
+}  // namespace
 
 std::string SaveRecord::ToJson() {
     OnBeforeSerialize();
@@ -17,6 +31,12 @@ std::string SaveRecord::ToJson() {
 }
 
 bool SaveRecord::FromJson(std::string_view text, std::string& error) {
+    const bool read = ReadJson(text, error);
+    if (!read) error = ForLog(std::move(error));
+    return read;
+}
+
+bool SaveRecord::ReadJson(std::string_view text, std::string& error) {
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     nlohmann::json json;
     try {

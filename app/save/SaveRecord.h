@@ -21,7 +21,8 @@ public:
     // Fills the fields from a JSON text (other members are ignored, missing ones
     // keep their defaults) and runs the after-read hook. False, with the reason in
     // `error`, when the text is no readable record: not a JSON object, a member of
-    // the wrong type, or a "binary" that does not read back.
+    // the wrong type, or a "binary" that does not read back. The reason is one
+    // short line, fit for the log.
     bool FromJson(std::string_view text, std::string& error);
 
 protected:
@@ -30,6 +31,9 @@ protected:
     // After-read hook: rebuild the in-memory data from `binary` when it is not
     // empty. False, with the reason, when it cannot be read.
     virtual bool OnAfterDeserialize(std::string& error) = 0;
+
+private:
+    bool ReadJson(std::string_view text, std::string& error);
 };
 
 }  // namespace Ember

@@ -203,6 +203,7 @@ TEST_F(JsonSaveModelTest, DamagedRecordsReadAsNoneAndStayUntouched) {
         {"bad Base64", R"({"binary":"AAE@","saveSlotNo":1})"},
         {"broken stream", R"({"binary":"AAEAAAD/////AQAAAAAAAAAE","saveSlotNo":1})"},
         {"another record's data", viewFixture},
+        {"long broken token", "{\"binary\":\"" + std::string(5000, 'A') + "\n\"}"},
     };
     for (const auto& c : cases) {
         SaveTest::WriteFile(FlagFile(1), c.text);
@@ -212,6 +213,8 @@ TEST_F(JsonSaveModelTest, DamagedRecordsReadAsNoneAndStayUntouched) {
         EXPECT_EQ(log_.Lines()[0].level, LogLevel::Error);
         EXPECT_EQ(log_.Lines()[0].text.rfind("Ember : JsonSave > スロット1のFlagData.jsonは壊れているよ〜 (", 0), 0u)
             << log_.Lines()[0].text;
+        EXPECT_EQ(log_.Lines()[0].text.find('\n'), std::string::npos) << c.what;
+        EXPECT_LT(log_.Lines()[0].text.size(), 500u) << c.what;
         EXPECT_EQ(SaveTest::ReadFile(FlagFile(1)), c.text) << c.what;
     }
 }

@@ -58,16 +58,26 @@ TEST(SaveKill, RecordsStayCompleteWhenTheProgramIsKilledWhileSaving) {
 
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMicroseconds(200, 15000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
     SavedState last{0, 0, 0};
     for (int round = 0; round < 30; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             alarm(20);  // never outlive a broken test
-            // Going on from the last state all three records hold.
-            for (int n = last.view + 1;; ++n) SaveState(n);
+            // Going on from the last state all three records hold; after the first
+            // complete state the parent is told, and from then on it may kill at any time.
+            for (int n = last.view + 1;; ++n) {
+                SaveState(n);
+                if (n == last.view + 1) (void)!write(started[1], "s", 1);
+            }
         }
+        char signal;
+        ASSERT_EQ(read(started[0], &signal, 1), 1);
+        close(started[0]);
+        close(started[1]);
         usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         kill(child, SIGKILL);
         int status = 0;
@@ -75,19 +85,17 @@ TEST(SaveKill, RecordsStayCompleteWhenTheProgramIsKilledWhileSaving) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "seed " << seed;
 
         // Records are saved flags, items, view: a kill leaves them at most one state
-        // apart, and never behind what they held before.
+        // apart, and the state the child told of is there at least.
         Platform::LogCapture log;
         const SavedState state = ReadState();
         EXPECT_TRUE(log.Lines().empty()) << "seed " << seed << ": " << log.Lines()[0].text;
         EXPECT_LE(state.view, state.items) << "seed " << seed;
         EXPECT_LE(state.items, state.flags) << "seed " << seed;
         EXPECT_LE(state.flags, state.view + 1) << "seed " << seed;
-        EXPECT_GE(state.view, last.view) << "seed " << seed;
+        EXPECT_GT(state.view, last.view) << "seed " << seed;
         EXPECT_GE(state.flags, last.flags) << "seed " << seed;
         last = state;
     }
-    EXPECT_GT(last.view, 0) << "the child never completed a save";
-
     // Whatever temporary file a kill left behind is not a record and is not copied.
     ASSERT_TRUE(JsonSaveModel::CopySlot(1, 2));
     std::set<std::string> copied;
