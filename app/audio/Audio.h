@@ -1,10 +1,6 @@
 #pragma once
-// The audio component of a scene. Every sound that plays is a child object of this
-// component's object, named after its control id ("_audioObj" for none) and carrying
-// one SoundSource: the children are the whole state, looked up by name to stop, pause,
-// test or change the volume of a sound. One-shots remove themselves when they end;
-// loops live until stopped. Master volume and mute are the program's; the local mute
-// silences this component's sounds only (the room that is not shown).
+// The audio component of a scene: plays sounds by control id for everything in its
+// scene, which reaches it through the scene initialiser.
 #include <string>
 #include <vector>
 
@@ -19,6 +15,12 @@ namespace Ember {
 
 class SoundSource;
 
+// Every sound that plays is a child object of this component's object, named after
+// its control id ("_audioObj" for none) and carrying one SoundSource: the children are
+// the whole state, looked up by name to stop, pause, test or change the volume of a
+// sound. One-shots remove themselves when they end; loops live until stopped. Master
+// volume and mute are the program's; the local mute silences this component's sounds
+// only (the room that is not shown).
 class Audio : public BaseAudio {
 public:
     static void Describe(Platform::TypeBuilder<Audio>& type);

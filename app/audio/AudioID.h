@@ -1,7 +1,6 @@
 #pragma once
 // A sound as content names it: a clip and a control id. Owners point it at their own
-// scene's audio component before playing (SetAudio), so each room's sounds stay in its
-// own audio component; without one it plays through the first audio component found.
+// scene's audio component before playing (SetAudio).
 #include <string>
 
 #include "platform/services/AudioOutput.h"
@@ -14,6 +13,8 @@ namespace Ember {
 
 class BaseAudio;
 
+// So each room's sounds stay in its own audio component; without one it plays through
+// the first audio component found.
 struct AudioID {
     static void Describe(Platform::TypeBuilder<AudioID>& type);
 

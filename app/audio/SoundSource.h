@@ -1,12 +1,12 @@
 #pragma once
 // The one audio source of a sound object under an Audio component: a clip played on
-// the program's audio output with its own volume, silencing, loop and pause. The
-// output stops when the object goes.
+// the program's audio output. Only Audio makes and drives them.
 #include "platform/scene/Component.h"
 #include "platform/services/AudioOutput.h"
 
 namespace Ember {
 
+// It has its own volume, silencing, loop and pause; the output stops when the object goes.
 class SoundSource : public Platform::Component {
 public:
     void OnDestroy() override { Stop(); }

@@ -1,7 +1,6 @@
 #pragma once
 // The content checks of the app library, for the content checker tool: each takes
-// loaded content (a built scene, a text table) and returns what it found, logging
-// nothing. A scene passed in need not be live.
+// loaded content (a built scene, a text table) and returns what it found.
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@ namespace Ember {
 
 struct ScriptableTextData;
 
+// They log nothing; a scene passed in need not be live.
 class AppContentChecks {
 public:
     // Swap pairs: each Swapper names another Swapper as pare that names it back, and

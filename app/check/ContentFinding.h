@@ -1,7 +1,6 @@
 #pragma once
-// One problem that a content check found: where (scene object path with the
-// component, or the table), what is wrong, and whether it is an error (the content
-// checker fails) or a warning.
+// One problem that a content check found: where, what is wrong, and whether it is an
+// error (the content checker fails) or a warning.
 #include <string>
 
 namespace Ember {

@@ -1,7 +1,6 @@
 #pragma once
 // The presentation of a Pager, on the pager's own object: its back and next buttons
-// (with their trigger kinds) and how pages and button states are shown. The pager
-// calls it in a fixed order around every step and reset.
+// and how pages and button states are shown.
 #include "app/Action.h"
 #include "app/touch/TouchActionGroup.h"
 #include "platform/scene/Component.h"
@@ -10,6 +9,7 @@ namespace Ember {
 
 class Pager;
 
+// The pager calls it in a fixed order around every step and reset.
 class BasePagerUI : public Platform::Component {
 public:
     // Registers the two actions on backBtn and nextBtn (each only when set).

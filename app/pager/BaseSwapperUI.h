@@ -1,7 +1,6 @@
 #pragma once
-// The presentation of one side of a swap pair (an opening door, a sliding lid). The
-// Swapper tells it which object is shown or hidden, at once (DefaultShow/DefaultHide)
-// or animated (Show/Hide with an optional completion action).
+// The presentation of one side of a swap pair (an opening door, a sliding lid);
+// the Swapper calls it, the game implements it.
 #include "app/Action.h"
 #include "platform/scene/Component.h"
 
@@ -11,6 +10,8 @@ class SceneObject;
 
 namespace Ember {
 
+// It is told which object is shown or hidden, at once (DefaultShow/DefaultHide) or
+// animated (Show/Hide with an optional completion action).
 class BaseSwapperUI : public Platform::Component {
 public:
     void Show(Platform::SceneObject* obj, bool isDefault, Action PostShow) {

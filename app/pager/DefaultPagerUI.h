@@ -1,8 +1,6 @@
 #pragma once
-// The plain pager presentation: the direct children of pagerRoot are the pages, the
-// page index being the value, and an optional text shows the value in decimal. At the
-// ends the back or next button is hidden (disableOnEnd). A value without a page shows
-// no page (logged once).
+// The plain pager presentation: the children of pagerRoot are the pages (the page
+// index being the value), and an optional text shows the value.
 #include "app/pager/BasePagerUI.h"
 
 namespace Platform {
@@ -13,6 +11,8 @@ template <class T> class TypeBuilder;
 
 namespace Ember {
 
+// At the ends the back or next button is hidden (disableOnEnd). A value without a page
+// shows no page (logged once).
 class DefaultPagerUI : public BasePagerUI {
 public:
     static void Describe(Platform::TypeBuilder<DefaultPagerUI>& type);

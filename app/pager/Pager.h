@@ -1,8 +1,6 @@
 #pragma once
-// A stepped integer from minNum to minNum + amount - 1, stepped by back and next
-// buttons, with or without wrap-around; the base of dials, code locks and drawers.
-// It keeps its value in memory only: gimmicks tie it to flags through the hooks and
-// EnabledFunc. Its presentation is the BasePagerUI on the same object, if any.
+// A stepped integer from minNum to minNum + amount - 1 with back and next buttons,
+// with or without wrap-around: the base of dials, code locks and drawers.
 #include <functional>
 
 #include "app/Action.h"
@@ -13,6 +11,8 @@ namespace Ember {
 
 class BasePagerUI;
 
+// It keeps its value in memory only: gimmicks tie it to flags through the hooks and
+// EnabledFunc. Its presentation is the BasePagerUI on the same object, if any.
 class Pager : public BaseSceneInitTarget {
 public:
     static void Describe(Platform::TypeBuilder<Pager>& type);

@@ -1,8 +1,6 @@
 #pragma once
-// One side of a pair of objects of which exactly one is shown: a closed and an open
-// door, a lid on and off. Touching the shown side swaps to the other; nested pairs on
-// the side that goes away fall back to their off side. The off side is the one shown
-// after a plain reset. Gimmicks tie pairs to flags through the hooks and EnabledFunc.
+// One side of a pair of objects of which exactly one is shown (a closed and an open
+// door); touching the shown side swaps to the other. Gimmicks hook into the swaps.
 #include <functional>
 
 #include "app/Action.h"
@@ -14,6 +12,8 @@ namespace Ember {
 
 class BaseSwapperUI;
 
+// Nested pairs on the side that goes away fall back to their off side. The off side is
+// the one shown after a plain reset.
 class Swapper : public BaseSceneInitTarget {
 public:
     static void Describe(Platform::TypeBuilder<Swapper>& type);

@@ -1,13 +1,14 @@
 #pragma once
-// The comma-separated text of CSV localisers: lines cut at "\n", "\r" or "\r\n",
-// fields cut at every comma with no quoting and no trimming; field 0 is the id,
-// field 1 the Japanese and field 2 the English text.
+// The comma-separated text of CSV localisers, cut into lines and fields; the
+// localisers and the content checks read tables through it.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Ember {
 
+// Lines are cut at "\n", "\r" or "\r\n", fields at every comma, with no quoting and
+// no trimming; field 0 is the id, field 1 the Japanese and field 2 the English text.
 class CsvText {
 public:
     static constexpr int kJapaneseField = 1;

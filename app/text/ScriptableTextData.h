@@ -1,8 +1,6 @@
 #pragma once
-// A text table (a data asset): items of id, Japanese and English text. Messages,
-// captions and link titles are asked of it by id; message tables use the ids "1",
-// "2", ... in item order. Ids compare exactly; a duplicated id resolves to its last
-// item, and HasOverlappingItem reports duplicates.
+// A text table (a data asset) of id, Japanese and English text: messages, captions
+// and link titles are asked of it by id.
 #include <string>
 #include <vector>
 
@@ -10,6 +8,8 @@
 
 namespace Ember {
 
+// Message tables use the ids "1", "2", ... in item order. Ids compare exactly; a
+// duplicated id resolves to its last item, and HasOverlappingItem reports duplicates.
 struct ScriptableTextData {
     static void Describe(Platform::TypeBuilder<ScriptableTextData>& type);
 

@@ -1,7 +1,6 @@
 #pragma once
 // One text of a TextDataLocalizeViewer: an id of a text table and the Japanese and
-// English text objects that show it. Without jp or en set, the objects of textJP and
-// textEN are used.
+// English text objects that show it.
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@ namespace Ember {
 
 struct ScriptableTextData;
 
+// Without jp or en set, the objects of textJP and textEN are used.
 struct TextDataLocalizerItem {
     static void Describe(Platform::TypeBuilder<TextDataLocalizerItem>& type);
 

@@ -1,12 +1,12 @@
 #pragma once
 // What the rest of the program sees of a touch control (ETButton, PointerButton):
-// owners hand it an action per trigger kind and can switch it off. At most one per
-// scene object.
+// owners hand it an action per trigger kind and can switch it off.
 #include "app/touch/BoundAction.h"
 #include "platform/scene/Component.h"
 
 namespace Ember {
 
+// At most one per scene object.
 class BaseTouch : public Platform::Component {
 public:
     virtual void SetTouchAction(BoundAction f) = 0;     // pointer down

@@ -1,11 +1,12 @@
 #pragma once
-// The press animation of a touch control, on the control's own object. ETButton binds
-// it when it is created, PointerButton whenever its touch or click action is set.
-// Implemented by the game's motion players.
+// The press animation of a touch control, on the control's own object; implemented
+// by the game's motion players.
 #include "platform/scene/Component.h"
 
 namespace Ember {
 
+// ETButton binds it when it is created, PointerButton whenever its touch or click
+// action is set.
 class BaseTouchMovie : public Platform::Component {
 public:
     virtual void PlayPushMovie() = 0;

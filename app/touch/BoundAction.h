@@ -1,9 +1,6 @@
 #pragma once
-// An action that knows what it calls: a target and an operation. Touch controls use
-// it to register an action at most once: two bound actions are equal when target and
-// operation match, even when they were made separately. Owners make them with
-// BoundAction::Of(this, &Owner::Method) or BoundAction(this, "Name", lambda); a plain
-// function converts too, but then only its own copies are equal to it.
+// An action that knows its target and operation, so that touch controls can register
+// an action once: bound actions with the same target and operation are equal.
 #include <concepts>
 #include <cstring>
 #include <functional>
@@ -16,6 +13,8 @@
 
 namespace Ember {
 
+// Owners make them with BoundAction::Of(this, &Owner::Method) or BoundAction(this,
+// "Name", lambda); a plain function converts too, but is equal only to its own copies.
 class BoundAction {
 public:
     BoundAction() = default;

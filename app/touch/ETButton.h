@@ -1,8 +1,6 @@
 #pragma once
-// The usual touch control, built on the object's PointerEntryList. When created it
-// binds its siblings (press animation, press sounds, content events); owners then add
-// their actions. One action is registered at most once, for one kind: registering it
-// again moves it to the new kind and to the end of the list.
+// The usual touch control, built on the object's PointerEntryList; owners set its
+// actions, content adds press animation, sounds and events as sibling components.
 #include "app/touch/BaseTouch.h"
 #include "app/touch/PointerEntry.h"
 
@@ -14,6 +12,9 @@ namespace Ember {
 
 class PointerEntryList;
 
+// When created it binds its siblings first; owners' actions follow. One action is
+// registered at most once, for one kind: registering it again moves it to the new
+// kind and to the end of the list.
 class ETButton : public BaseTouch {
 public:
     static void Describe(Platform::TypeBuilder<ETButton>& type);

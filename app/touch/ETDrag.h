@@ -1,7 +1,6 @@
 #pragma once
 // Makes an object draggable by the pointer, optionally kept inside a rectangle and
-// with linked objects moved along by a ratio. The grabbed point stays under the
-// pointer. Built on the object's PointerEntryList (down and up entries).
+// with linked objects moved along by a ratio; puzzles listen to its down and up events.
 #include <memory>
 #include <vector>
 
@@ -17,6 +16,8 @@ template <class T> class TypeBuilder;
 
 namespace Ember {
 
+// The grabbed point stays under the pointer. Built on the object's PointerEntryList
+// (one down and one up entry).
 class ETDrag : public Platform::Component {
 public:
     static void Describe(Platform::TypeBuilder<ETDrag>& type);

@@ -1,7 +1,6 @@
 #pragma once
-// A button whose click needs a long press: the press must last pressTime seconds of
-// game time, an image fills up meanwhile, and the action runs on the release after a
-// full fill. Releasing early or sliding off does nothing and empties the fill.
+// A button whose click needs a long press, for actions that must not happen by
+// accident; owners set the action with SetClickAction as on any button.
 #include "app/touch/ETButton.h"
 
 namespace Platform {
@@ -10,6 +9,9 @@ class Image;
 
 namespace Ember {
 
+// The press must last pressTime seconds of game time while an image fills up; the
+// action runs on the release after a full fill. Releasing early or sliding off does
+// nothing and empties the fill.
 class ETLongPressButton : public ETButton {
 public:
     static void Describe(Platform::TypeBuilder<ETLongPressButton>& type);

@@ -1,8 +1,6 @@
 #pragma once
 // A touch control that takes the pointer handler calls itself and keeps one ordered
-// list of actions per kind. An action occurs at most once per kind but may be listed
-// for several kinds. Its press animation and sounds are (re)bound whenever the touch
-// or click action is set, never at creation; it has no content events.
+// list of actions per kind; owners use it through BaseTouch.
 #include <vector>
 
 #include "app/touch/BaseTouch.h"
@@ -14,6 +12,9 @@ template <class T> class TypeBuilder;
 
 namespace Ember {
 
+// An action occurs at most once per kind but may be listed for several kinds. Its
+// press animation and sounds are (re)bound whenever the touch or click action is set,
+// never at creation; it has no content events.
 class PointerButton : public BaseTouch,
                       public Platform::PointerDownHandler,
                       public Platform::PointerClickHandler,

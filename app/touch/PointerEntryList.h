@@ -1,7 +1,6 @@
 #pragma once
-// The per-object list of pointer event entries that ETButton and ETDrag build on: it
-// takes the object's pointer down, up, click, enter and exit, and runs the entries of
-// the matching kind in list order. Controls add it to their object when missing.
+// The per-object list of pointer event entries that ETButton and ETDrag build on;
+// they add it to their object when it is missing.
 #include <memory>
 #include <vector>
 
@@ -11,6 +10,8 @@
 
 namespace Ember {
 
+// It takes the object's pointer down, up, click, enter and exit, and runs the entries
+// of the matching kind in list order.
 class PointerEntryList : public Platform::Component,
                          public Platform::PointerDownHandler,
                          public Platform::PointerUpHandler,

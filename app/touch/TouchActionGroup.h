@@ -1,7 +1,6 @@
 #pragma once
 // A content record naming one touch control and the trigger kind that should fire an
-// owner's action on it. Owners hand the action over with SetTriggerAction; a group
-// without a control ignores it.
+// owner's action on it; owners hand the action over with SetTriggerAction.
 #include "app/touch/BaseTouchAction.h"
 #include "app/touch/BoundAction.h"
 
@@ -14,6 +13,7 @@ namespace Ember {
 
 class BaseTouch;
 
+// A group without a control ignores it.
 struct TouchActionGroup {
     static void Describe(Platform::TypeBuilder<TouchActionGroup>& type);
 

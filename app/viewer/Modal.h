@@ -1,8 +1,6 @@
 #pragma once
 // A viewer with up to four numbered choices (choice 1 confirms, choice 2 cancels by
-// convention). Content gives each choice a default reaction (choiceEvents); owners
-// replace the ones they handle with SetChoiceAction before DisplayOn. Needs a Viewer
-// and a TouchChoiceUI on the same object.
+// convention), for the game's questions to the player.
 #include <vector>
 
 #include "app/Action.h"
@@ -14,6 +12,9 @@ namespace Ember {
 class TouchChoiceUI;
 class Viewer;
 
+// Content gives each choice a default reaction (choiceEvents); owners replace the ones
+// they handle with SetChoiceAction before DisplayOn. Needs a Viewer and a
+// TouchChoiceUI on the same object.
 class Modal : public BaseSceneInitTarget {
 public:
     static void Describe(Platform::TypeBuilder<Modal>& type);

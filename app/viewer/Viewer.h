@@ -1,9 +1,6 @@
 #pragma once
 // A panel (its object and everything under it) shown and hidden as a whole: the slot
-// screen, item detail, hint screen, menus, dialogs. Opening and closing run the
-// owner's four actions around the change, play the panel's animation when it has a
-// BaseViewerMovie (else switch it at once) and its sounds. Neither checks the current
-// state: opening an open panel runs the whole opening again.
+// screen, item detail, hint screen, menus, dialogs. Owners and buttons open and close it.
 #include "app/Action.h"
 #include "app/audio/AudioID.h"
 #include "app/scene/BaseSceneInitTarget.h"
@@ -13,6 +10,9 @@ namespace Ember {
 class BaseViewerMovie;
 class ViewerTouchUI;
 
+// Opening and closing run the owner's four actions around the change, play the panel's
+// animation when it has a BaseViewerMovie (else switch it at once) and its sounds.
+// Neither checks the current state: opening an open panel runs the whole opening again.
 class Viewer : public BaseSceneInitTarget {
 public:
     static void Describe(Platform::TypeBuilder<Viewer>& type);
