@@ -5,6 +5,7 @@
 #include "core/flags/FlagMain.h"
 #include "core/main/BaseEscGameInitTarget.h"
 #include "core/items/ItemMain.h"
+#include "core/messages/MessageMain.h"
 #include "core/views/ViewMain.h"
 #include "core/views/ViewUnit.h"
 #include "core/main/DebugPreset.h"
@@ -58,6 +59,7 @@ void EscGameMain::InitStores() {
     if (viewMain) viewMain->Init(this);
     if (itemMain) itemMain->Init(this);
     if (auto* hints = dynamic_cast<IRoomStore*>(hintMain)) hints->Init(this);
+    if (messageMain) messageMain->Init(this);
 }
 
 void EscGameMain::Reflesh(std::shared_ptr<Ember::FlagDictionary> flags) {
@@ -65,6 +67,7 @@ void EscGameMain::Reflesh(std::shared_ptr<Ember::FlagDictionary> flags) {
     if (flagMain) flagMain->RewriteFlags(std::move(flags));
     if (viewMain)
         if (ViewUnit* current = viewMain->GetCurrentView()) Sync::EGSync(current->GetObject());
+    if (messageMain) messageMain->Reflesh();
 }
 
 }  // namespace EG

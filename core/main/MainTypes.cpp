@@ -6,6 +6,7 @@
 #include "core/main/UnitGetter.h"
 #include "core/flags/FlagMain.h"
 #include "core/items/ItemMain.h"
+#include "core/messages/MessageMain.h"
 #include "core/views/ViewMain.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Group.h"
@@ -24,7 +25,8 @@ void EscGameMain::Describe(Platform::TypeBuilder<EscGameMain>& type) {
         .Field("viewMain", &EscGameMain::viewMain)
         .Field("itemMain", &EscGameMain::itemMain)
         .Field("hintMain", &EscGameMain::hintMain)
-        ;
+        .Field("messageMain", &EscGameMain::messageMain)
+        .Method("Init", &EscGameMain::Init);
 }
 
 void UnitGetter::Describe(Platform::TypeBuilder<UnitGetter>& type) { type.Field("unitRoot", &UnitGetter::unitRoot); }

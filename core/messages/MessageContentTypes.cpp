@@ -1,0 +1,22 @@
+// Content registration of the message store and the plain message line.
+#include "app/text/ScriptableTextData.h"
+#include "core/messages/MessageMain.h"
+#include "core/messages/MessageUI.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/ui/Text.h"
+
+namespace EG {
+
+void MessageMain::Describe(Platform::TypeBuilder<MessageMain>& type) {
+    type.Method("ShowInitMessage", &MessageMain::ShowInitMessage).Method("Reflesh", &MessageMain::Reflesh);
+}
+
+void MessageUI::Describe(Platform::TypeBuilder<MessageUI>& type) {
+    type.Field("text", &MessageUI::text).Field("defaultMessage", &MessageUI::defaultMessage);
+}
+
+}  // namespace EG
+
+TWOROOMS_REGISTER_COMPONENT(EG::MessageMain, "MessageMain")
+TWOROOMS_REGISTER_COMPONENT(EG::BaseMessageUI, "BaseMessageUI")
+TWOROOMS_REGISTER_COMPONENT(EG::MessageUI, "MessageUI")
