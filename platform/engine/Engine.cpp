@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/SilentAudio.h"
 
 namespace Platform {
 namespace {
@@ -9,6 +10,7 @@ Engine* g_engine = nullptr;
 }  // namespace
 
 Engine::Engine(EngineServices services) : services_(std::move(services)) {
+    if (!services_.audio) services_.audio = std::make_unique<SilentAudio>();
     if (!services_.device) services_.device = std::make_unique<FixedDevice>();
     if (!services_.preferences) services_.preferences = std::make_unique<Preferences>("");
     screen_.SetScreen(services_.device->ScreenWidth(), services_.device->ScreenHeight());
@@ -35,7 +37,7 @@ void Engine::Frame(float seconds) {
     tweens_.Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
     UpdateComponents(clock_.DeltaTime());
     SceneLifecycle::FlushDestroyed();
-    if (services_.audio) services_.audio->Advance(clock_.UnscaledDeltaTime());
+    services_.audio->Advance(clock_.UnscaledDeltaTime());
 }
 
 void Engine::UpdateComponents(float deltaTime) {
