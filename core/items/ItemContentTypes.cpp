@@ -25,7 +25,8 @@ void ItemMain::Describe(Platform::TypeBuilder<ItemMain>& type) {
         .Field("selectSE", &ItemMain::selectSE)
         .Method("Deselect", &ItemMain::Deselect)
         .Method("CloseDetail", &ItemMain::CloseDetail)
-        .Method("Select", &ItemMain::Select);
+        .Method("Select", &ItemMain::Select)
+        .Method("ObtainOne", &ItemMain::ObtainOne);
 }
 
 void ItemDetail::Describe(Platform::TypeBuilder<ItemDetail>& type) {

@@ -42,6 +42,8 @@ public:
     void Obtain(const std::string& ID, int32_t amount, bool isAgain, bool playSound);
     void ObtainAgain(const std::string& ID, int32_t amount) { Obtain(ID, amount, true, true); }
     void ObtainSilent(const std::string& ID, int32_t amount) { Obtain(ID, amount, false, false); }
+    // For content buttons: one of ID, found (with the obtain sound).
+    void ObtainOne(const std::string& ID) { Obtain(ID, 1, false, true); }
     // Removes amount of item ID; an item not held is left alone; discarding as much
     // as is held, or more, removes the item (and clears the selection).
     void Discard(const std::string& ID, int32_t amount);

@@ -26,7 +26,8 @@ void ViewMain::Describe(Platform::TypeBuilder<ViewMain>& type) {
     type.Field("defaultView", &ViewMain::defaultView)
         .Field("initSyncObjects", &ViewMain::initSyncObjects)
         .Method("ShowMoveUI", &ViewMain::ShowMoveUI)
-        .Method("HideMoveUI", &ViewMain::HideMoveUI);
+        .Method("HideMoveUI", &ViewMain::HideMoveUI)
+        .Method("MoveViewTo", &ViewMain::MoveViewTo);
 }
 
 void ViewMoveUI::Describe(Platform::TypeBuilder<ViewMoveUI>& type) {

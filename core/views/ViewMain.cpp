@@ -119,6 +119,12 @@ void ViewMain::MoveViewB(bool playStepAudio, const Ember::AudioID* stepAudio) {
         MoveView(current->GetViewIDB(), playStepAudio, stepAudio, ViewMoveType::B, nullptr);
 }
 
+void ViewMain::MoveViewTo(const std::string& viewID) {
+    ViewID target(viewID, ViewIDType::R);
+    target.SetMain(this);
+    target.Move(true);
+}
+
 ViewUnit* ViewMain::GetCurrentView() const {
     if (vIDs.item1.empty()) return nullptr;
     return GetUnit(vIDs.item1);

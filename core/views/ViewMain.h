@@ -43,6 +43,8 @@ public:
     void MoveViewL(bool playStepAudio, const Ember::AudioID* stepAudio = nullptr);
     void MoveViewR(bool playStepAudio, const Ember::AudioID* stepAudio = nullptr);
     void MoveViewB(bool playStepAudio, const Ember::AudioID* stepAudio = nullptr);
+    // For content buttons: a forward move to viewID with its step sound ("BACK": the back move).
+    void MoveViewTo(const std::string& viewID);
 
     ViewUnit* GetCurrentView() const;
     // (nowID, preID).

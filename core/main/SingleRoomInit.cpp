@@ -1,0 +1,36 @@
+#include "core/main/SingleRoomInit.h"
+
+#include "app/localize/BaseLocalizer.h"
+#include "app/save/FlagData.h"
+#include "app/save/JsonSaveModel.h"
+#include "core/main/EscGameMain.h"
+#include "core/main/GameEntry.h"
+#include "core/messages/MessageMain.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/log/Log.h"
+
+namespace EG {
+
+void SingleRoomInit::Describe(Platform::TypeBuilder<SingleRoomInit>& type) {
+    type.Inherit<Ember::BaseSceneInit>()
+        .Field("egMain", &SingleRoomInit::egMain)
+        .Field("saveSlotNo", &SingleRoomInit::saveSlotNo)
+        .Field("continueSavedGame", &SingleRoomInit::continueSavedGame);
+}
+
+void SingleRoomInit::DoInit() {
+    const bool saved = Ember::JsonSaveModel::HasData<Ember::FlagData>(saveSlotNo);
+    Ember::JsonSaveModel::CreateSlot(saveSlotNo);
+    GameEntry::SetGameDefaults(continueSavedGame && saved, saveSlotNo);
+    if (Ember::BaseLocalizer* sceneLocalizer = GetLocalizer()) sceneLocalizer->LocalizeAll();
+    if (!egMain) {
+        Platform::Log::Error("SingleRoomInit > EscGameMain がないよ");
+        return;
+    }
+    egMain->Init();
+    if (MessageMain* messages = egMain->GetMessageMain()) messages->ShowInitMessage();
+}
+
+}  // namespace EG
+
+TWOROOMS_REGISTER_COMPONENT(EG::SingleRoomInit, "SingleRoomInit")
