@@ -31,13 +31,14 @@ Engine* Engine::Get() { return g_engine; }
 
 void Engine::Frame(float seconds) {
     clock_.Advance(seconds);
+    // Sounds that end within this frame are over before anything asks about them.
+    services_.audio->Advance(clock_.UnscaledDeltaTime());
     scenes_.Step();
     input_.Dispatch();
     routines_.RunFrame();
     tweens_.Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
     UpdateComponents(clock_.DeltaTime());
     SceneLifecycle::FlushDestroyed();
-    services_.audio->Advance(clock_.UnscaledDeltaTime());
 }
 
 void Engine::UpdateComponents(float deltaTime) {

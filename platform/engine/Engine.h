@@ -34,8 +34,8 @@ public:
     // The engine of the run; null when none exists.
     static Engine* Get();
 
-    // One frame: clock, scene switch and loads, pointer events, routines, tweens,
-    // component updates, deferred destruction, audio.
+    // One frame: clock and audio time, scene switch and loads, pointer events,
+    // routines, tweens, component updates, deferred destruction.
     void Frame(float seconds);
 
     Clock& GetClock() { return clock_; }

@@ -26,7 +26,8 @@ bool AcceptsHit(const SceneObject& object, Vec2 canvasPosition) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
         for (Group* group : o->GetComponents<Group>())
             if (group->Enabled() && !group->blocksHits) return false;
-        if (o != &object && o->GetComponent<RectClip>() && o->hasRect && !InsideRect(*o, canvasPosition))
+        RectClip* clip = o != &object ? o->GetComponent<RectClip>() : nullptr;
+        if (clip && clip->Enabled() && o->hasRect && !InsideRect(*o, canvasPosition))
             return false;
         if (o->GetComponent<Canvas>()) {
             HitTester* tester = o->GetComponent<HitTester>();
@@ -83,19 +84,29 @@ void PointerInput::Up(Vec2 px) { queue_.push_back({Kind::Up, px}); }
 
 PointerEvent PointerInput::MakeEvent(Vec2 px) const { return {px, screen_.ScreenToCanvas(px), 0}; }
 
+namespace {
+
+// Elements of one layer in draw order; a nested layer is drawn on its own, not here.
+void CollectLayer(SceneObject* object, bool isLayerRoot, std::vector<SceneObject*>& drawn) {
+    if (!object->ActiveSelf()) return;
+    if (!isLayerRoot) {
+        Canvas* nested = object->GetComponent<Canvas>();
+        if (nested && nested->Enabled()) return;
+    }
+    if (object->hasRect)
+        for (Graphic* g : object->GetComponents<Graphic>())
+            if (g->Enabled() && g->hitTarget) {
+                drawn.push_back(object);
+                break;
+            }
+    for (SceneObject* child : object->Children()) CollectLayer(child, false, drawn);
+}
+
+}  // namespace
+
 std::vector<SceneObject*> PointerInput::HitTargetsInDrawOrder() const {
     std::vector<SceneObject*> drawn;
-    for (SceneObject* layer : LayersInDrawOrder(scenes_)) {
-        layer->Walk(
-            [&](SceneObject* o) {
-                for (Graphic* g : o->GetComponents<Graphic>())
-                    if (g->Enabled() && g->hitTarget && o->hasRect) {
-                        drawn.push_back(o);
-                        break;
-                    }
-            },
-            /*includeInactive=*/false);
-    }
+    for (SceneObject* layer : LayersInDrawOrder(scenes_)) CollectLayer(layer, true, drawn);
     std::reverse(drawn.begin(), drawn.end());
     return drawn;
 }

@@ -8,7 +8,12 @@
 #include "platform/program/ProgramOptions.h"
 #include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
-#include "platform/services/SilentAudio.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/Screenshot.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace Platform {
 namespace {
@@ -25,11 +30,31 @@ SessionSettings SettingsFrom(const ProgramOptions& options) {
 }
 
 int RunHeadless(const ProgramOptions& options) {
-    Session session(SettingsFrom(options), [] { return std::make_unique<SilentAudio>(); });
+    Session session(SettingsFrom(options), [] { return std::make_unique<RecordingAudio>(); });
     ScenarioRunner runner(session);
+    Screenshot shots;
+    runner.screenshot = [&shots](Engine& engine, const std::string& path) { return shots.Write(engine, path); };
     if (!options.script.empty()) return runner.RunFile(options.script);
     // Without a script: start, play a few seconds and stop (a smoke run).
     return runner.RunText("start\nwait 3\n", "headless");
+}
+
+int RunWindow(const ProgramOptions& options) {
+    SessionSettings settings = SettingsFrom(options);
+    if (options.lang.empty()) {
+        std::string preferred = SdlDevice::PreferredLanguage();
+        if (!preferred.empty()) settings.language = preferred;
+    }
+    SdlWindow window;
+    if (!window.Open("Two Rooms", settings.screenWidth, settings.screenHeight)) return 1;
+    Session session(
+        settings, [] { return std::make_unique<SdlAudio>(); },
+        [](const SessionSettings& s) {
+            return std::make_unique<SdlDevice>(s.language, s.screenWidth, s.screenHeight, s.reachable);
+        });
+    if (!session.Start()) return 1;
+    window.Run(*session.GetEngine());
+    return 0;
 }
 
 }  // namespace
@@ -50,8 +75,7 @@ int Program::Main(int argc, const char* const* argv) {
         ContentRoot::SetFolder(options->contentDir);
     }
     if (options->headless) return RunHeadless(*options);
-    std::fprintf(stderr, "The window is not available in this build; run with --headless --script FILE.\n");
-    return 1;
+    return RunWindow(*options);
 }
 
 }  // namespace Platform
