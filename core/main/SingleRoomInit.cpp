@@ -20,7 +20,7 @@ void SingleRoomInit::Describe(Platform::TypeBuilder<SingleRoomInit>& type) {
 
 void SingleRoomInit::DoInit() {
     const bool saved = Ember::JsonSaveModel::HasData<Ember::FlagData>(saveSlotNo);
-    Ember::JsonSaveModel::CreateSlot(saveSlotNo);
+    if (!Ember::JsonSaveModel::HasSlot(saveSlotNo)) Ember::JsonSaveModel::CreateSlot(saveSlotNo);
     GameEntry::SetGameDefaults(continueSavedGame && saved, saveSlotNo);
     if (Ember::BaseLocalizer* sceneLocalizer = GetLocalizer()) sceneLocalizer->LocalizeAll();
     if (!egMain) {
