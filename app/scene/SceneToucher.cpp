@@ -1,7 +1,6 @@
 #include "app/scene/SceneToucher.h"
 
-#include "platform/ui/Group.h"
-#include "platform/ui/HitTester.h"
+#include "app/scene/TouchSwitch.h"
 
 namespace Ember {
 
@@ -9,12 +8,7 @@ void SceneToucher::DisableTouch() { SetTouch(false); }
 void SceneToucher::EnableTouch() { SetTouch(true); }
 
 void SceneToucher::SetTouch(bool on) {
-    for (Platform::HitTester* tester : targetGraphicHitTesters)
-        if (tester) tester->SetOn(on);
-    for (Platform::HitTester* tester : targetPhysicsHitTesters)
-        if (tester) tester->SetOn(on);
-    for (Platform::Group* group : targetUIGroups)
-        if (group) group->blocksHits = on;
+    Ember::SwitchTouch(targetGraphicHitTesters, targetPhysicsHitTesters, targetUIGroups, on);
 }
 
 }  // namespace Ember

@@ -1,7 +1,6 @@
 #include "core/main/GameToucher.h"
 
-#include "platform/ui/Group.h"
-#include "platform/ui/HitTester.h"
+#include "app/scene/TouchSwitch.h"
 
 namespace EG {
 
@@ -21,12 +20,7 @@ void GameToucher::DisableTouch(bool hideViewMoveUI) {
 }
 
 void GameToucher::SetTouch(bool on) {
-    for (Platform::HitTester* tester : targetGraphicHitTesters)
-        if (tester) tester->SetOn(on);
-    for (Platform::HitTester* tester : targetPhysicsHitTesters)
-        if (tester) tester->SetOn(on);
-    for (Platform::Group* group : targetUIGroups)
-        if (group) group->blocksHits = on;
+    Ember::SwitchTouch(targetGraphicHitTesters, targetPhysicsHitTesters, targetUIGroups, on);
 }
 
 }  // namespace EG
