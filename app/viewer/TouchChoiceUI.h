@@ -19,6 +19,9 @@ public:
     void SetTriggerActions();
     // num is 1 to 4; another number is logged once and ignored.
     void SetChoiceAction(int num, Action f);
+    // Runs choice num as if its control were tapped (the back key cancels with 2).
+    void Choose(int num) const { Choice(num); }
+    bool HasChoiceAction(int num) const { return num >= 1 && num <= kChoices && ChoiceActions[num - 1]; }
 
     std::vector<TouchActionGroup> choices;
     std::array<Action, kChoices> ChoiceActions;  // index 0 for choice 1

@@ -9,6 +9,7 @@
 #include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/input/BackKey.h"
 #include "platform/headless/Screenshot.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlAudio.h"
@@ -53,6 +54,7 @@ int RunWindow(const ProgramOptions& options) {
             return std::make_unique<SdlDevice>(s.language, s.screenWidth, s.screenHeight, s.reachable);
         });
     if (!session.Start()) return 1;
+    window.SetEscapeAction([] { BackKey::Press(); });
     window.Run(*session.GetEngine());
     return 0;
 }
