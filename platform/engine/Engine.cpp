@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/log/Log.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/SilentAudio.h"
@@ -13,6 +14,7 @@ Engine::Engine(EngineServices services) : services_(std::move(services)) {
     if (!services_.audio) services_.audio = std::make_unique<SilentAudio>();
     if (!services_.device) services_.device = std::make_unique<FixedDevice>();
     if (!services_.preferences) services_.preferences = std::make_unique<Preferences>("");
+    if (!services_.ads) services_.ads = std::make_unique<SimulatedAdNetwork>();
     screen_.SetScreen(services_.device->ScreenWidth(), services_.device->ScreenHeight());
     if (g_engine) Log::Warning("A second engine was created; the newest one serves Engine::Get()");
     g_engine = this;

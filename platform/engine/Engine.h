@@ -7,6 +7,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Routines.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ads/AdService.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/ScreenSpace.h"
 #include "platform/services/AudioOutput.h"
@@ -22,6 +23,8 @@ struct EngineServices {
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<Device> device;
     std::unique_ptr<Preferences> preferences;
+    // The simulated ad network when none is given.
+    std::unique_ptr<AdService> ads;
 };
 
 class Engine {
@@ -48,6 +51,7 @@ public:
     AudioOutput& Audio() { return *services_.audio; }
     Device& GetDevice() { return *services_.device; }
     Preferences& Prefs() { return *services_.preferences; }
+    AdService& Ads() { return *services_.ads; }
 
     // Skips waiting in transitions (benchmarks, quick checks).
     bool fast = false;

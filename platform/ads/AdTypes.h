@@ -1,0 +1,20 @@
+#pragma once
+// The small values of an ad load: the (always empty) request, and where and how big
+// a banner is. Made by the app's ad entities, read by the ad network.
+namespace Platform {
+
+// What a load asks for beyond the unit id; the game sends it empty.
+struct AdRequest {};
+
+// A banner size in canvas units; adaptive full width takes the screen's width.
+struct AdSize {
+    float width = 320;
+    float height = 50;
+    bool adaptiveFullWidth = false;
+
+    static AdSize AdaptiveFullWidth(float height = 150) { return {0, height, true}; }
+};
+
+enum class AdPosition { Bottom, Top };
+
+}  // namespace Platform

@@ -1,0 +1,227 @@
+#include "platform/ads/SimulatedAdNetwork.h"
+
+#include "platform/ads/AdNetworkSettings.h"
+#include "platform/ads/AdOverlay.h"
+#include "platform/ads/SimulatedConsent.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
+
+namespace Platform {
+namespace {
+
+// A drawn overlay and whether it still exists (its scene may have been replaced).
+struct OverlayHandle {
+    SceneObject* root = nullptr;
+    std::weak_ptr<void> alive;
+
+    void Set(SceneObject* object) {
+        root = object;
+        alive = object ? object->LifeToken() : std::weak_ptr<void>{};
+    }
+    SceneObject* Get() const { return alive.expired() ? nullptr : root; }
+    void Remove() {
+        AdOverlay::Remove(Get());
+        Set(nullptr);
+    }
+};
+
+class SimulatedBanner : public BannerAd, public std::enable_shared_from_this<SimulatedBanner> {
+public:
+    SimulatedBanner(AdSize size, AdPosition position) : size_(size), position_(position) {}
+    ~SimulatedBanner() override { overlay_.Remove(); }
+
+    void Load(const AdRequest&) override {
+        std::weak_ptr<SimulatedBanner> self = weak_from_this();
+        int load = ++loads_;
+        SimulatedAdNetwork::After(AdNetworkSettings::Current().loadSeconds, [self, load] {
+            if (auto banner = self.lock()) banner->Finish(load);
+        });
+    }
+    void Destroy() override {
+        destroyed_ = true;
+        overlay_.Remove();
+    }
+    bool IsShown() const override { return overlay_.Get() != nullptr; }
+
+private:
+    void Finish(int load) {
+        if (destroyed_ || load != loads_) return;
+        std::string error = SimulatedAdNetwork::LoadError();
+        if (error.empty()) {
+            overlay_.Remove();
+            overlay_.Set(AdOverlay::CreateBanner(size_, position_));
+            if (!overlay_.Get()) error = "no screen to show the banner on";
+        }
+        auto keep = shared_from_this();
+        if (error.empty()) {
+            std::function<void()> loaded = onLoaded;
+            if (loaded) loaded();
+        } else {
+            std::function<void(const std::string&)> failed = onFailed;
+            if (failed) failed(error);
+        }
+    }
+
+    AdSize size_;
+    AdPosition position_;
+    OverlayHandle overlay_;
+    int loads_ = 0;
+    bool destroyed_ = false;
+};
+
+class SimulatedFullScreenAd : public FullScreenAd, public std::enable_shared_from_this<SimulatedFullScreenAd> {
+public:
+    explicit SimulatedFullScreenAd(bool rewarded) : rewarded_(rewarded) {}
+    ~SimulatedFullScreenAd() override { overlay_.Remove(); }
+
+    bool CanShow() const override { return !shown_ && !destroyed_; }
+
+    void Show(std::function<void()> onReward) override {
+        if (!CanShow()) {
+            Fail(destroyed_ ? "the ad was destroyed" : "the ad was already shown");
+            return;
+        }
+        overlay_.Set(AdOverlay::CreateFullScreen(rewarded_));
+        SceneObject* root = overlay_.Get();
+        if (!root) {
+            Fail("no screen to show the ad on");
+            return;
+        }
+        shown_ = true;
+        onReward_ = std::move(onReward);
+        std::weak_ptr<SimulatedFullScreenAd> self = weak_from_this();
+        Wire(root, self);
+        std::function<void()> opened = onOpened;
+        if (opened) opened();
+    }
+
+    void Destroy() override {
+        destroyed_ = true;
+        overlay_.Remove();
+    }
+
+private:
+    void Wire(SceneObject* root, const std::weak_ptr<SimulatedFullScreenAd>& self) {
+        if (SceneObject* close = root->FindChild("Close"))
+            if (auto* button = close->GetComponent<AdOverlayButton>())
+                button->onClick = [self] {
+                    if (auto ad = self.lock()) ad->Close();
+                };
+        SceneObject* line = root->FindPath("Card/Countdown");
+        auto* countdown = root->AddComponent<AdCountdown>();
+        countdown->text = line ? line->GetComponent<Text>() : nullptr;
+        countdown->remaining = rewarded_ ? AdNetworkSettings::Current().rewardSeconds
+                                         : AdNetworkSettings::Current().interstitialSeconds;
+        bool rewarded = rewarded_;
+        countdown->format = [rewarded](int seconds) {
+            std::string n = std::to_string(seconds);
+            if (rewarded)
+                return AdOverlay::IsJapanese() ? "あと " + n + " 秒で報酬がもらえます" : "Reward in " + n + " s";
+            return AdOverlay::IsJapanese() ? "あと " + n + " 秒" : n + " s";
+        };
+        if (countdown->text) countdown->text->text = countdown->format(static_cast<int>(countdown->remaining + 0.999f));
+        countdown->onDone = [self] {
+            if (auto ad = self.lock()) ad->CountdownOver();
+        };
+    }
+
+    void CountdownOver() {
+        if (SceneObject* root = overlay_.Get())
+            if (SceneObject* line = root->FindPath("Card/Countdown"))
+                if (auto* text = line->GetComponent<Text>())
+                    text->text = rewarded_ ? AdOverlay::Pick("報酬を獲得しました", "Reward earned")
+                                           : AdOverlay::Pick("広告を閉じられます", "You can close the ad");
+        if (!rewarded_ || rewardGiven_) return;
+        rewardGiven_ = true;
+        // Moved out first: the reward may close or replace this ad.
+        std::function<void()> reward = std::move(onReward_);
+        if (reward) reward();
+    }
+
+    void Close() {
+        if (closed_) return;
+        closed_ = true;
+        overlay_.Remove();
+        // The owner usually replaces this ad from onClosed: keep it alive until we return.
+        auto keep = shared_from_this();
+        std::function<void()> closed = onClosed;
+        if (closed) closed();
+    }
+
+    void Fail(const std::string& error) {
+        auto keep = shared_from_this();
+        std::function<void(const std::string&)> failed = onFailedToOpen;
+        if (failed) failed(error);
+    }
+
+    bool rewarded_;
+    bool shown_ = false;
+    bool destroyed_ = false;
+    bool closed_ = false;
+    bool rewardGiven_ = false;
+    std::function<void()> onReward_;
+    OverlayHandle overlay_;
+};
+
+}  // namespace
+
+SimulatedAdNetwork::SimulatedAdNetwork() : consent_(std::make_unique<SimulatedConsent>()) {}
+SimulatedAdNetwork::~SimulatedAdNetwork() = default;
+
+void SimulatedAdNetwork::After(float seconds, std::function<void()> action) {
+    Engine* engine = Engine::Get();
+    if (!engine) {
+        action();
+        return;
+    }
+    engine->Tweens().NewSequence()->AppendInterval(seconds).AppendCallback(std::move(action)).SetUnscaled();
+}
+
+std::string SimulatedAdNetwork::LoadError() {
+    Engine* engine = Engine::Get();
+    if (engine && !engine->GetDevice().IsNetworkReachable()) return "network unreachable";
+    float fill = AdNetworkSettings::Current().fillRate;
+    if (fill >= 1.0f) return {};
+    if (fill <= 0.0f || !engine || engine->GetRandom().Value01() >= fill) return "no fill";
+    return {};
+}
+
+void SimulatedAdNetwork::Initialize(std::function<void()> done) {
+    After(0, [done = std::move(done)] {
+        if (done) done();
+    });
+}
+
+std::shared_ptr<BannerAd> SimulatedAdNetwork::CreateBanner(const std::string&, AdSize size, AdPosition position) {
+    return std::make_shared<SimulatedBanner>(size, position);
+}
+
+void SimulatedAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest&, LoadCallback done) {
+    LoadFullScreen(unitId, false, std::move(done));
+}
+
+void SimulatedAdNetwork::LoadRewarded(const std::string& unitId, const AdRequest&, LoadCallback done) {
+    LoadFullScreen(unitId, true, std::move(done));
+}
+
+void SimulatedAdNetwork::LoadFullScreen(const std::string& unitId, bool rewarded, LoadCallback done) {
+    After(AdNetworkSettings::Current().loadSeconds, [unitId, rewarded, done = std::move(done)] {
+        std::string error = unitId.empty() ? "no ad unit id" : LoadError();
+        if (!done) return;
+        if (!error.empty())
+            done(nullptr, error);
+        else
+            done(std::make_shared<SimulatedFullScreenAd>(rewarded), {});
+    });
+}
+
+ConsentService& SimulatedAdNetwork::Consent() { return *consent_; }
+
+AdNetworkSettings& AdNetworkSettings::Current() {
+    static AdNetworkSettings settings;
+    return settings;
+}
+
+}  // namespace Platform
