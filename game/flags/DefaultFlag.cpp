@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/content/TypeBuilder.h"
+
 namespace Quince {
 
 Ember::FlagDictionary DefaultFlag::GetDictionary() const {
@@ -265,3 +267,5 @@ Ember::FlagDictionary DefaultFlag::GetDictionary() const {
 }
 
 }  // namespace Quince
+
+TWOROOMS_REGISTER_COMPONENT(Quince::DefaultFlag, "DefaultFlag")

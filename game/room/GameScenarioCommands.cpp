@@ -1,0 +1,61 @@
+// Scenario commands of the game flow:
+//   game-entry <new|continue> <slot>    sets the game entry defaults, as the title's
+//                                       choice does (for starting GameScene directly)
+//   expect-scene-request <scene name>   the last scene change asked for that scene
+//                                       (loaded, about to load, or failed to build)
+#include <algorithm>
+#include <string>
+
+#include "core/main/GameEntry.h"
+#include "platform/program/ScenarioRunner.h"
+
+namespace Quince {
+namespace {
+
+using Platform::ScenarioLine;
+using Platform::ScenarioRunner;
+
+bool GameEntryCommand(ScenarioRunner&, const ScenarioLine& line, std::string& failure) {
+    int slot = 0;
+    bool parsed = false;
+    if (line.args.size() == 3) {
+        try {
+            size_t used = 0;
+            slot = std::stoi(line.args[2], &used);
+            parsed = used == line.args[2].size() && slot >= 1;
+        } catch (...) {
+        }
+    }
+    if (!parsed || (line.args[1] != "new" && line.args[1] != "continue")) {
+        failure = "usage: game-entry <new|continue> <slot 1 or more>";
+        return false;
+    }
+    EG::GameEntry::SetGameDefaults(line.args[1] == "continue", slot);
+    return true;
+}
+
+bool ExpectSceneRequest(ScenarioRunner& runner, const ScenarioLine& line, std::string& failure) {
+    if (line.args.size() != 2) {
+        failure = "usage: expect-scene-request <scene name>";
+        return false;
+    }
+    Platform::Engine* engine = runner.GetEngine();
+    if (!engine) {
+        failure = "the game is not running (use start first)";
+        return false;
+    }
+    const std::string& name = line.args[1];
+    Platform::SceneManager& scenes = engine->Scenes();
+    const auto& failed = scenes.FailedScenes();
+    const bool failedToBuild = !failed.empty() && failed.back() == name;
+    if (scenes.FindScene(name) || scenes.PendingSwitch() == name || failedToBuild) return true;
+    failure = "expected a change to scene " + name + ", found " +
+              (scenes.HasPendingSwitch() ? "a change to " + scenes.PendingSwitch() : std::string("none"));
+    return false;
+}
+
+const Platform::ScenarioCommandRegistrar kGameEntry("game-entry", GameEntryCommand);
+const Platform::ScenarioCommandRegistrar kExpectSceneRequest("expect-scene-request", ExpectSceneRequest);
+
+}  // namespace
+}  // namespace Quince
