@@ -1,0 +1,257 @@
+#include "app/slots/JsonSave.h"
+
+#include <string>
+
+#include "app/save/BaseJsonSavePlayerData.h"
+#include "app/save/JsonSaveModel.h"
+#include "app/slots/SaveSlotUI.h"
+#include "app/viewer/Modal.h"
+#include "app/viewer/Viewer.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Ember {
+
+void JsonSave::Awake() {
+    if (initOnAwake) Init();
+}
+
+void JsonSave::Init() {
+    for (SaveSlotUI* slot : slots) {
+        if (!slot) continue;
+        slot->SetLoadAction([this](int n) { Load(n); });
+        slot->SetCreateAction([this](int n) { CreateSlot(n); });
+        slot->SetCopyAction([this](int n) { CopySlot(n); });
+        slot->SetDeleteAction([this](int n) { ConfirmDelete(n); });
+        slot->SetPasteAction([this](int n) { ConfirmPaste(n); });
+        slot->SetOverwritePasteAction([this](int n) { ConfirmPaste(n); });
+        slot->SetOverwriteAction([this](int n) { CreateSlot(n); });
+    }
+    CheckPairedSlots();
+}
+
+void JsonSave::CheckPairedSlots() const {
+    if (pairedSlotOffset == 0) return;
+    for (SaveSlotUI* a : slots)
+        for (SaveSlotUI* b : slots)
+            if (a && b && a->slotNo + pairedSlotOffset == b->slotNo)
+                Platform::Log::Error("Ember : JsonSave > slot " + std::to_string(b->slotNo) +
+                                     " is also the second folder of slot " + std::to_string(a->slotNo));
+}
+
+BaseJsonSavePlayerData* JsonSave::GetPlayerData() const { return GetComponent<BaseJsonSavePlayerData>(); }
+
+bool JsonSave::HasSaveData() const {
+    bool found = false;
+    for (SaveSlotUI* slot : slots)
+        if (slot && JsonSaveModel::HasSlot(slot->slotNo)) found = true;
+    return found;
+}
+
+int JsonSave::GetDefaultSlotNo() const {
+    if (slots.empty() || !slots.front()) {
+        Platform::Log::Error("Ember : JsonSave > no slot widgets; slot 1 is used");
+        return 1;
+    }
+    return slots.front()->slotNo;
+}
+
+SaveSlotUI* JsonSave::GetSlotUI(int slotNo) const {
+    for (SaveSlotUI* slot : slots)
+        if (slot && slot->slotNo == slotNo) return slot;
+    return nullptr;
+}
+
+int JsonSave::GetPlayTime(int slotNo) const {
+    BaseJsonSavePlayerData* data = GetPlayerData();
+    return data ? data->GetPlayTime(slotNo) : 0;
+}
+bool JsonSave::GetIsCleard(int slotNo) const {
+    BaseJsonSavePlayerData* data = GetPlayerData();
+    return data && data->GetIsCleared(slotNo);
+}
+bool JsonSave::GetIsLatest(int slotNo) const {
+    BaseJsonSavePlayerData* data = GetPlayerData();
+    return data && data->GetIsLatest(slotNo);
+}
+
+void JsonSave::ShowNowPlaying() {
+    for (SaveSlotUI* slot : slots)
+        if (slot) slot->ShowNowPlaying();
+}
+
+void JsonSave::SetNewGameMode() {
+    isNewGameMode = true;
+    OnNewGameMode.Invoke();
+    for (SaveSlotUI* slot : slots) {
+        if (!slot) continue;
+        const int n = slot->slotNo;
+        if (JsonSaveModel::HasSlot(n)) {
+            slot->SetOverwriteMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
+        } else {
+            slot->SetCreateMode();
+        }
+    }
+}
+
+void JsonSave::SetLoadGameMode() {
+    isNewGameMode = false;
+    OnLoadGameMode.Invoke();
+    for (SaveSlotUI* slot : slots) {
+        if (!slot) continue;
+        const int n = slot->slotNo;
+        if (JsonSaveModel::HasSlot(n)) {
+            slot->SetLoadMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
+        } else {
+            slot->SetNoDataMode();
+        }
+    }
+}
+
+void JsonSave::SetPasteMode(int source) {
+    copySlot = source;
+    OnPasteMode.Invoke();
+    for (SaveSlotUI* slot : slots) {
+        if (!slot) continue;
+        const int n = slot->slotNo;
+        if (n == copySlot) {
+            slot->SetCopyMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
+        } else if (JsonSaveModel::HasSlot(n)) {
+            slot->SetOverwritePasteMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
+        } else {
+            slot->SetPasteMode();
+        }
+    }
+}
+
+void JsonSave::ModeReset() {
+    if (isNewGameMode) {
+        SetNewGameMode();
+    } else {
+        SetLoadGameMode();
+    }
+}
+
+void JsonSave::ShowOverwrite(int slotNo) {
+    if (SaveSlotUI* slot = GetSlotUI(slotNo))
+        slot->SetOverwriteMode(GetPlayTime(slotNo), GetIsCleard(slotNo), GetIsLatest(slotNo));
+}
+
+void JsonSave::DeleteGameFolders(int slotNo) {
+    JsonSaveModel::DeleteSlot(slotNo);
+    if (pairedSlotOffset != 0 && JsonSaveModel::HasSlot(slotNo + pairedSlotOffset))
+        JsonSaveModel::DeleteSlot(slotNo + pairedSlotOffset);
+}
+
+void JsonSave::CopyGameFolders(int from, int to) {
+    JsonSaveModel::CopySlot(from, to);
+    if (pairedSlotOffset == 0) return;
+    // The target's second folder must not keep an earlier game's records.
+    if (JsonSaveModel::HasSlot(from + pairedSlotOffset)) {
+        JsonSaveModel::CopySlot(from + pairedSlotOffset, to + pairedSlotOffset);
+    } else if (JsonSaveModel::HasSlot(to + pairedSlotOffset)) {
+        JsonSaveModel::DeleteSlot(to + pairedSlotOffset);
+    }
+}
+
+void JsonSave::CreateSlot(int slotNo) {
+    if (JsonSaveModel::HasSlot(slotNo)) {
+        if (!overwriteConfirmModal) {
+            Platform::Log::Error("Ember : JsonSave > overwriteConfirmModal is not set");
+            return;
+        }
+        Modal* modal = overwriteConfirmModal;
+        modal->SetChoiceAction(1, [this, modal, slotNo] {
+            OverwriteSlot(slotNo);
+            modal->DisplayOff();
+        });
+        modal->SetChoiceAction(2, [modal] { modal->DisplayOff(); });
+        modal->DisplayOn();
+        return;
+    }
+    // A second folder left behind without its first belongs to no game any more.
+    if (pairedSlotOffset != 0 && JsonSaveModel::HasSlot(slotNo + pairedSlotOffset))
+        JsonSaveModel::DeleteSlot(slotNo + pairedSlotOffset);
+    JsonSaveModel::CreateSlot(slotNo);
+    if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
+    if (CreateCompleteAction) CreateCompleteAction(slotNo);
+    ShowOverwrite(slotNo);
+}
+
+void JsonSave::OverwriteSlot(int slotNo) {
+    DeleteGameFolders(slotNo);
+    if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
+    JsonSaveModel::CreateSlot(slotNo);
+    if (OverwriteCompleteAction) OverwriteCompleteAction(slotNo);
+    ShowOverwrite(slotNo);
+}
+
+void JsonSave::Load(int slotNo) {
+    if (LoadCompleteAction) LoadCompleteAction(slotNo);
+}
+
+void JsonSave::ConfirmDelete(int slotNo) {
+    if (!deleteConfirmModal) {
+        Platform::Log::Error("Ember : JsonSave > deleteConfirmModal is not set");
+        return;
+    }
+    Modal* modal = deleteConfirmModal;
+    modal->SetChoiceAction(1, [this, modal, slotNo] {
+        DeleteSlot(slotNo);
+        modal->DisplayOff();
+        if (deleteCompleteModal) deleteCompleteModal->DisplayOn();
+    });
+    modal->SetChoiceAction(2, [modal] { modal->DisplayOff(); });
+    modal->DisplayOn();
+}
+
+void JsonSave::DeleteSlot(int slotNo) {
+    DeleteGameFolders(slotNo);
+    if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
+    if (DeleteCompleteAction) DeleteCompleteAction(slotNo);
+    SaveSlotUI* slot = GetSlotUI(slotNo);
+    if (!slot) return;
+    if (isNewGameMode) {
+        slot->SetCreateMode();
+    } else {
+        slot->SetNoDataMode();
+    }
+}
+
+void JsonSave::CopySlot(int slotNo) { SetPasteMode(slotNo); }
+
+void JsonSave::PasteSlot(int slotNo) {
+    if (slotNo == copySlot) {
+        Platform::Log::Warning("Ember : JsonSave > slot " + std::to_string(slotNo) + " is the copy source");
+        return;
+    }
+    CopyGameFolders(copySlot, slotNo);
+    if (BaseJsonSavePlayerData* data = GetPlayerData()) {
+        data->DeleteData(slotNo);
+        data->SaveIsCleared(slotNo, data->GetIsCleared(copySlot));
+        data->SavePlayTime(slotNo, data->GetPlayTime(copySlot));
+    }
+}
+
+void JsonSave::ConfirmPaste(int slotNo) {
+    const bool targetExists = JsonSaveModel::HasSlot(slotNo);
+    Modal* modal = targetExists ? pasteOverwriteConfirmModal : pasteConfirmModal;
+    if (!modal) {
+        Platform::Log::Error(std::string("Ember : JsonSave > ") +
+                             (targetExists ? "pasteOverwriteConfirmModal" : "pasteConfirmModal") + " is not set");
+        return;
+    }
+    modal->SetChoiceAction(1, [this, modal, slotNo, targetExists] {
+        const int source = copySlot;
+        PasteSlot(slotNo);
+        modal->DisplayOff();
+        if (pasteCompleteModal) pasteCompleteModal->DisplayOn();
+        ModeReset();
+        const PasteAction& done = targetExists ? PasteOverwriteCompleteAction : PasteCompleteAction;
+        if (done) done(source, slotNo);
+    });
+    modal->SetChoiceAction(2, [modal] { modal->DisplayOff(); });
+    modal->DisplayOn();
+}
+
+}  // namespace Ember

@@ -1,0 +1,177 @@
+#include "app/slots/SaveSlotUI.h"
+
+#include <cstdio>
+
+#include "app/touch/BaseTouch.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
+
+namespace Ember {
+namespace {
+
+void SetOn(Platform::SceneObject* element, bool on) {
+    if (element) element->SetActive(on);
+}
+void SetOn(BaseTouch* button, bool on) {
+    if (button) SetOn(button->GetObject(), on);
+}
+
+}  // namespace
+
+void SaveSlotUI::Bind(BaseTouch* button, const char* operation, SlotAction f) {
+    if (!button || !f) return;
+    // One binding per operation: a later call with the same operation replaces it.
+    button->SetClickAction(BoundAction(this, operation, [this, f] { f(slotNo); }));
+}
+
+void SaveSlotUI::SetLoadAction(SlotAction f) { Bind(loadBtn, "Load", std::move(f)); }
+void SaveSlotUI::SetCreateAction(SlotAction f) {
+    Bind(newBtn, "Create", f);
+    Bind(createBtn, "Create", std::move(f));
+}
+void SaveSlotUI::SetCopyAction(SlotAction f) { Bind(copyBtn, "Copy", std::move(f)); }
+void SaveSlotUI::SetDeleteAction(SlotAction f) { Bind(deleteBtn, "Delete", std::move(f)); }
+void SaveSlotUI::SetOverwriteAction(SlotAction f) { Bind(overwriteBtn, "Overwrite", std::move(f)); }
+void SaveSlotUI::SetPasteAction(SlotAction f) { Bind(pasteBtn, "Paste", std::move(f)); }
+void SaveSlotUI::SetOverwritePasteAction(SlotAction f) { Bind(pasteBtn, "Paste", std::move(f)); }
+
+void SaveSlotUI::SetCreateMode() {
+    SetOn(createBtn, true);
+    SetOn(loadBtn, false);
+    SetOn(overwriteBtn, false);
+    SetOn(newBtn, true);
+    SetOn(copyBtn, false);
+    SetOn(deleteBtn, false);
+    SetOn(copyImg, false);
+    SetOn(pasteBtn, false);
+    if (newBtn) SetOn(noDataImg, false);
+    SetOn(playTime, false);
+    SetOn(clearImage, false);
+    SetOn(nowPlayingImg, false);
+    SetOn(latestDataImg, false);
+    FinishMode();
+}
+
+void SaveSlotUI::SetNoDataMode() {
+    SetOn(createBtn, false);
+    SetOn(loadBtn, false);
+    SetOn(overwriteBtn, false);
+    SetOn(newBtn, false);
+    SetOn(copyBtn, false);
+    SetOn(deleteBtn, false);
+    SetOn(copyImg, false);
+    SetOn(pasteBtn, false);
+    SetOn(noDataImg, true);
+    SetOn(playTime, false);
+    SetOn(clearImage, false);
+    SetOn(nowPlayingImg, false);
+    SetOn(latestDataImg, false);
+    FinishMode();
+}
+
+void SaveSlotUI::SetOverwriteMode(int time, bool isCleared, bool isLatest) {
+    SetOn(createBtn, false);
+    SetOn(loadBtn, newBtn != nullptr);
+    SetOn(overwriteBtn, true);
+    SetOn(newBtn, true);
+    SetOn(copyBtn, true);
+    SetOn(deleteBtn, true);
+    SetOn(copyImg, false);
+    SetOn(pasteBtn, false);
+    SetOn(nowPlayingImg, false);
+    ShowSlotData(time, isCleared, isLatest);
+    FinishMode();
+}
+
+void SaveSlotUI::SetLoadMode(int time, bool isCleared, bool isLatest) {
+    SetOn(createBtn, false);
+    SetOn(loadBtn, true);
+    SetOn(overwriteBtn, false);
+    SetOn(newBtn, false);
+    SetOn(copyBtn, true);
+    SetOn(deleteBtn, true);
+    SetOn(copyImg, false);
+    SetOn(pasteBtn, false);
+    SetOn(nowPlayingImg, false);
+    ShowSlotData(time, isCleared, isLatest);
+    FinishMode();
+}
+
+void SaveSlotUI::SetCopyMode(int time, bool isCleared, bool isLatest) {
+    SetOn(createBtn, false);
+    SetOn(loadBtn, true);
+    SetOn(overwriteBtn, false);
+    SetOn(newBtn, false);
+    SetOn(copyBtn, false);
+    SetOn(deleteBtn, false);
+    SetOn(copyImg, true);
+    SetOn(pasteBtn, false);
+    ShowSlotData(time, isCleared, isLatest);
+    FinishMode();
+}
+
+void SaveSlotUI::SetPasteMode() {
+    SetOn(createBtn, false);
+    SetOn(loadBtn, false);
+    SetOn(overwriteBtn, false);
+    SetOn(newBtn, false);
+    SetOn(copyBtn, false);
+    SetOn(deleteBtn, false);
+    SetOn(copyImg, false);
+    SetOn(pasteBtn, true);
+    SetOn(noDataImg, false);
+    SetOn(playTime, false);
+    SetOn(nowPlayingImg, false);
+    FinishMode();
+}
+
+void SaveSlotUI::SetOverwritePasteMode(int time, bool isCleared, bool isLatest) {
+    SetOn(createBtn, false);
+    SetOn(loadBtn, true);
+    SetOn(overwriteBtn, false);
+    SetOn(newBtn, false);
+    SetOn(copyBtn, false);
+    SetOn(deleteBtn, false);
+    SetOn(copyImg, false);
+    SetOn(pasteBtn, true);
+    SetOn(nowPlayingImg, false);
+    ShowSlotData(time, isCleared, isLatest);
+    FinishMode();
+}
+
+void SaveSlotUI::ShowSlotData(int time, bool isCleared, bool isLatest) {
+    ShowPlayTime(time);
+    ShowClear(isCleared);
+    SetOn(latestDataImg, isLatest);
+}
+
+void SaveSlotUI::FinishMode() {
+    if (!useCopy) SetOn(copyBtn, false);
+}
+
+std::string SaveSlotUI::PlayTimeText(int time) {
+    if (time < 0) time = 0;
+    const int hours = time / 3600;
+    const int minutes = time / 60 % 60;
+    char text[32];
+    std::snprintf(text, sizeof(text), "%02d:%02d", hours, minutes);
+    return text;
+}
+
+void SaveSlotUI::ShowPlayTime(int time) {
+    if (!playTime) return;
+    Platform::Text* text = playTime->GetComponent<Platform::Text>();
+    if (!text) text = playTime->GetComponentInChildren<Platform::Text>();
+    if (text) text->text = PlayTimeText(time);
+    playTime->SetActive(true);
+}
+
+void SaveSlotUI::ShowClear(bool isCleared) { SetOn(clearImage, isCleared); }
+
+void SaveSlotUI::ShowNowPlaying() {
+    if (!latestDataImg || !latestDataImg->ActiveSelf()) return;
+    latestDataImg->SetActive(false);
+    SetOn(nowPlayingImg, true);
+}
+
+}  // namespace Ember
