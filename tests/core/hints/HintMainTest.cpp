@@ -109,7 +109,6 @@ protected:
         Overlay()->FindChild("Close")->GetComponent<Platform::AdOverlayButton>()->onClick();
         Run(0.05f);
     }
-    void Offline() { static_cast<Platform::FixedDevice&>(engine.GetDevice()).reachable = false; }
 
     Platform::Scene* scene = nullptr;
     EscGameMain* main = nullptr;
@@ -160,7 +159,7 @@ TEST_F(HintMainTest, WithoutNetworkOrReadyAdTheNoticeOpensAndNeverTheDialog) {
         SCOPED_TRACE(c.name);
         Platform::AdNetworkSettings::Current().fillRate = c.fill;
         Build();
-        if (c.offline) Offline();
+        static_cast<Platform::FixedDevice&>(engine.GetDevice()).reachable = !c.offline;
         StartAds();
         bool shown = false;
         store->ShowHint([&] { shown = true; });
