@@ -4,6 +4,7 @@
 #include "app/localize/BaseLocalizer.h"
 #include "app/scene/BaseSceneLoaderUI.h"
 #include "app/scene/MonoEx.h"
+#include "game/debug/DebugContinue.h"
 #include "game/room/RoomSceneInit.h"
 #include "game/room/SceneCamera.h"
 #include "platform/engine/Engine.h"
@@ -92,7 +93,11 @@ void GameSceneInit::ActivateScene2() {
     if (activateScene1) DebugContinue();
 }
 
-void GameSceneInit::DebugContinue() {}
+void GameSceneInit::DebugContinue() {
+    if (!debugContinue) return;
+    debugContinue->ContinueGame();
+    debugContinue->Sync();
+}
 
 void GameSceneInit::SwitchRoom() {
     for (RoomSceneInit* room : Rooms()) {

@@ -22,6 +22,7 @@ class BaseSceneLoaderUI;
 
 namespace Quince {
 
+class DebugContinue;
 class RoomSceneInit;
 class SceneCamera;
 
@@ -47,6 +48,7 @@ public:
     // checkpoint preset.
     void ActivateScene1();
     void ActivateScene2();
+    // Applies the checkpoint preset and re-synchronises both rooms.
     void DebugContinue();
 
     // Shows the room that is hidden; nothing when neither is.
@@ -65,6 +67,7 @@ public:
     bool Room2Activated() const { return activateScene2; }
 
     // Content fields.
+    class DebugContinue* debugContinue = nullptr;
     Platform::SceneObject* loadingWindow = nullptr;
     Ember::BaseSceneLoaderUI* loaderUI1 = nullptr;
     Ember::BaseSceneLoaderUI* loaderUI2 = nullptr;

@@ -4,6 +4,7 @@
 #include "app/touch/ETButton.h"
 #include "app/viewer/Modal.h"
 #include "core/main/EscGameMain.h"
+#include "game/debug/DebugContinue.h"
 #include "game/room/GameMenu.h"
 #include "game/room/GameSceneInit.h"
 #include "game/room/RoomSceneInit.h"
@@ -21,6 +22,7 @@ void SceneCamera::Describe(Platform::TypeBuilder<SceneCamera>& type) {
 
 void GameSceneInit::Describe(Platform::TypeBuilder<GameSceneInit>& type) {
     type.Inherit<Ember::BaseSceneInit>()
+        .Field("debugContinue", &GameSceneInit::debugContinue)
         .Field("loadingWindow", &GameSceneInit::loadingWindow)
         .Field("loaderUI1", &GameSceneInit::loaderUI1)
         .Field("loaderUI2", &GameSceneInit::loaderUI2)
