@@ -32,6 +32,15 @@ public:
         return dictionary;
     }
 
+    // Makes room for `count` entries in memory; changes nothing a stream can see
+    // (Version, HashSize, order). Stored keys are copied, not moved, when the slots
+    // grow, so readers that know the count reserve it first.
+    void Reserve(int32_t count) {
+        if (count <= 0) return;
+        slots_.reserve(static_cast<size_t>(count));
+        index_.reserve(static_cast<size_t>(count));
+    }
+
     int32_t Count() const { return static_cast<int32_t>(index_.size()); }
     bool ContainsKey(const K& key) const { return index_.count(key) > 0; }
 

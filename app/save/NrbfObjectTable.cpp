@@ -25,8 +25,40 @@ NrbfObjectTable::NrbfObjectTable(std::span<const uint8_t> bytes)
 }
 
 const NrbfObject* NrbfObjectTable::Find(int32_t id) const {
-    auto it = objects_.find(id);
-    return it == objects_.end() ? nullptr : &it->second;
+    const uint32_t* place = objectIndex_.Find(id);
+    return place ? &objects_[*place] : nullptr;
+}
+
+size_t NrbfObjectTable::IdIndex::Home(int32_t id) const {
+    return (static_cast<uint32_t>(id) * 2654435761u) & (slots_.size() - 1);
+}
+
+const uint32_t* NrbfObjectTable::IdIndex::Find(int32_t id) const {
+    if (slots_.empty() || id == 0) return nullptr;
+    for (size_t at = Home(id);; at = (at + 1) & (slots_.size() - 1)) {
+        if (slots_[at].id == id) return &slots_[at].place;
+        if (slots_[at].id == 0) return nullptr;
+    }
+}
+
+void NrbfObjectTable::IdIndex::Add(int32_t id, uint32_t place) {
+    if ((count_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        count_ = 0;
+        for (const Slot& slot : old)
+            if (slot.id != 0) Add(slot.id, slot.place);
+    }
+    size_t at = Home(id);
+    while (slots_[at].id != 0) at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = {id, place};
+    ++count_;
+}
+
+uint32_t NrbfObjectTable::ReserveValues(size_t count) {
+    const size_t first = values_.size();
+    values_.resize(first + count);
+    return static_cast<uint32_t>(first);
 }
 
 void NrbfObjectTable::ReadHeader() {
@@ -131,16 +163,23 @@ int32_t NrbfObjectTable::ReadClass(NrbfRecordType recordType, int depth) {
         }
         if (recordType == NrbfRecordType::ClassWithMembers || recordType == NrbfRecordType::ClassWithMembersAndTypes)
             ReadLibraryId();
-        if (objects_.count(id) || classOfId_.count(id))
+        if (objectIndex_.Find(id) || classOfId_.count(id))
             NrbfCursor::FailAt(object.offset, "object id " + Number(id) + " is used twice");
         object.classIndex = static_cast<int32_t>(classes_.size());
         classOfId_[id] = object.classIndex;
         classes_.push_back(std::move(metadata));
         memberTypes_.push_back(std::move(types));
     }
-    const std::vector<MemberType> types = memberTypes_[object.classIndex];
-    Spend(types.size());
-    for (const MemberType& type : types) object.values.push_back(ReadValue(type, depth));
+    // By index: reading a member may add classes, which moves memberTypes_.
+    const size_t memberCount = memberTypes_[object.classIndex].size();
+    Spend(memberCount);
+    object.firstValue = ReserveValues(memberCount);
+    object.valueCount = static_cast<uint32_t>(memberCount);
+    for (size_t i = 0; i < memberCount; ++i) {
+        const MemberType type = memberTypes_[object.classIndex][i];
+        const NrbfValue value = ReadValue(type, depth);
+        values_[object.firstValue + i] = value;
+    }
     Register(id, std::move(object));
     return id;
 }
@@ -176,8 +215,10 @@ int32_t NrbfObjectTable::ReadArray(int depth) {
         NrbfCursor::FailAt(object.offset, "arrays of primitive values are not part of save data");
     object.elementPlainName = NrbfTypeNames::Plain(className);
     Spend(static_cast<size_t>(length));
-    object.values.reserve(static_cast<size_t>(length));
-    while (object.values.size() < static_cast<size_t>(length)) {
+    object.firstValue = ReserveValues(static_cast<size_t>(length));
+    object.valueCount = static_cast<uint32_t>(length);
+    size_t filled = 0;  // elements read so far; a null run leaves its places null
+    while (filled < static_cast<size_t>(length)) {
         const uint8_t next = cursor_.PeekByte();
         int64_t nulls = 0;
         if (next == static_cast<uint8_t>(NrbfRecordType::ObjectNullMultiple256)) {
@@ -187,12 +228,13 @@ int32_t NrbfObjectTable::ReadArray(int depth) {
             cursor_.Byte();
             nulls = cursor_.Int32();
         } else {
-            object.values.push_back(ReadValueRecord(depth));
+            const NrbfValue value = ReadValueRecord(depth);
+            values_[object.firstValue + filled++] = value;
             continue;
         }
-        if (nulls < 1 || nulls > length - static_cast<int64_t>(object.values.size()))
+        if (nulls < 1 || nulls > length - static_cast<int64_t>(filled))
             cursor_.Fail("null run of " + Number(nulls) + " does not fit the array");
-        object.values.resize(object.values.size() + static_cast<size_t>(nulls));
+        filled += static_cast<size_t>(nulls);
     }
     Register(id, std::move(object));
     return id;
@@ -282,9 +324,10 @@ int32_t NrbfObjectTable::ReadCount(const char* what) {
 
 void NrbfObjectTable::Register(int32_t id, NrbfObject object) {
     if (id == 0) NrbfCursor::FailAt(object.offset, "object id 0 is not allowed");
-    if (objects_.count(id) || (object.kind != NrbfObject::Kind::Class && classOfId_.count(id)))
+    if (objectIndex_.Find(id) || (object.kind != NrbfObject::Kind::Class && classOfId_.count(id)))
         NrbfCursor::FailAt(object.offset, "object id " + Number(id) + " is used twice");
-    objects_.emplace(id, std::move(object));
+    objectIndex_.Add(id, static_cast<uint32_t>(objects_.size()));
+    objects_.push_back(std::move(object));
 }
 
 void NrbfObjectTable::Spend(size_t values) {

@@ -36,7 +36,9 @@ struct NrbfObject {
     std::string text;                // String
     int32_t classIndex = -1;         // Class
     std::string elementPlainName;    // Array of class elements: their type name
-    std::vector<NrbfValue> values;   // Class: members in metadata order; Array: elements
+    // Class: members in metadata order; Array: elements (NrbfObjectTable::ValuesOf).
+    uint32_t firstValue = 0;
+    uint32_t valueCount = 0;
 };
 
 class NrbfObjectTable {
@@ -48,8 +50,27 @@ public:
     // The object with the id, or nullptr.
     const NrbfObject* Find(int32_t id) const;
     const NrbfClass& ClassOf(const NrbfObject& object) const { return classes_[object.classIndex]; }
+    std::span<const NrbfValue> ValuesOf(const NrbfObject& object) const {
+        return {values_.data() + object.firstValue, object.valueCount};
+    }
 
 private:
+    // Object id to its place in objects_: open addressing in one array, so that a
+    // stream of many objects does not allocate once per object. Id 0 is never stored.
+    class IdIndex {
+    public:
+        const uint32_t* Find(int32_t id) const;
+        void Add(int32_t id, uint32_t place);  // the id must not be there yet
+    private:
+        struct Slot {
+            int32_t id = 0;  // 0: empty
+            uint32_t place = 0;
+        };
+        size_t Home(int32_t id) const;
+        std::vector<Slot> slots_;
+        size_t count_ = 0;
+    };
+
     struct MemberType {
         NrbfBinaryType type;
         NrbfPrimitiveType primitive;
@@ -64,6 +85,9 @@ private:
     int32_t ReadArray(int depth);
     void ReadLibrary();
     NrbfValue ReadPrimitive(NrbfPrimitiveType type);
+    // Places for `count` values of the object being read; filled by index, since
+    // nested objects add theirs after them meanwhile.
+    uint32_t ReserveValues(size_t count);
     MemberType ReadMemberType(NrbfBinaryType type, std::string* className);
     NrbfPrimitiveType ReadPrimitiveType();
     int32_t ReadCount(const char* what);
@@ -73,7 +97,9 @@ private:
 
     NrbfCursor cursor_;
     int32_t rootId_ = 0;
-    std::unordered_map<int32_t, NrbfObject> objects_;
+    std::vector<NrbfObject> objects_;  // in the order read
+    IdIndex objectIndex_;
+    std::vector<NrbfValue> values_;    // the values of every object, each object's together
     std::vector<NrbfClass> classes_;
     std::vector<std::vector<MemberType>> memberTypes_;          // parallel to classes_
     std::unordered_map<int32_t, int32_t> classOfId_;             // object id -> classes_ index

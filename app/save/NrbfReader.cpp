@@ -40,14 +40,15 @@ private:
         NrbfCursor::FailAt(object.offset, what);
     }
 
-    const NrbfObject& Object(int32_t id, const std::string& what) const {
+    // `what` names the value for the message; the text is only made on failure.
+    const NrbfObject& Object(int32_t id, std::string_view what) const {
         const NrbfObject* object = table_.Find(id);
-        if (!object) throw NrbfError(what + " refers to object " + std::to_string(id) + ", which is not in the stream");
+        if (!object) throw NrbfError(std::string(what) + " refers to object " + std::to_string(id) + ", which is not in the stream");
         return *object;
     }
 
-    const std::string& ClassName(const NrbfObject& object, const std::string& what) const {
-        if (object.kind != NrbfObject::Kind::Class) Fail(object, what + " is not a class object");
+    const std::string& ClassName(const NrbfObject& object, std::string_view what) const {
+        if (object.kind != NrbfObject::Kind::Class) Fail(object, std::string(what) + " is not a class object");
         return table_.ClassOf(object).plainName;
     }
 
@@ -55,10 +56,11 @@ private:
     const NrbfValue* Member(const NrbfObject& object, std::string_view member, bool required) const {
         const NrbfClass& metadata = table_.ClassOf(object);
         const NrbfValue* found = nullptr;
+        const std::span<const NrbfValue> values = table_.ValuesOf(object);
         for (size_t i = 0; i < metadata.memberNames.size(); ++i) {
             if (metadata.memberNames[i] != member) continue;
             if (found) Fail(object, metadata.plainName + " has the member " + std::string(member) + " twice");
-            found = &object.values[i];
+            found = &values[i];
         }
         if (!found && required) Fail(object, metadata.plainName + " lacks the member " + std::string(member));
         return found;
@@ -71,10 +73,10 @@ private:
         return static_cast<int32_t>(value.bits);
     }
 
-    const std::string& StringValue(const NrbfValue& value, const NrbfObject& owner, const std::string& what) const {
-        if (value.kind != NrbfValue::Kind::Object) Fail(owner, what + " is not a string");
+    const std::string& StringValue(const NrbfValue& value, const NrbfObject& owner, std::string_view what) const {
+        if (value.kind != NrbfValue::Kind::Object) Fail(owner, std::string(what) + " is not a string");
         const NrbfObject& text = Object(value.objectId, what);
-        if (text.kind != NrbfObject::Kind::String) Fail(owner, what + " is not a string");
+        if (text.kind != NrbfObject::Kind::String) Fail(owner, std::string(what) + " is not a string");
         return text.text;
     }
 
@@ -110,7 +112,8 @@ private:
             const NrbfObject& array = Object(pairs->objectId, "KeyValuePairs");
             if (array.kind != NrbfObject::Kind::Array || array.elementPlainName != pairName)
                 Fail(root, "KeyValuePairs is not an array of " + pairName);
-            for (const NrbfValue& element : array.values) {
+            dictionary.Reserve(static_cast<int32_t>(array.valueCount));  // bounded by the stream's size
+            for (const NrbfValue& element : table_.ValuesOf(array)) {
                 if (element.kind != NrbfValue::Kind::Object) Fail(array, "a key-value pair is null");
                 const NrbfObject& pair = Object(element.objectId, "a key-value pair");
                 if (ClassName(pair, "a key-value pair") != pairName) Fail(pair, "a key-value pair is not a " + pairName);

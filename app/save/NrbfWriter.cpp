@@ -1,13 +1,52 @@
 #include "app/save/NrbfWriter.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "app/save/NrbfFormat.h"
 
 namespace Ember {
 namespace {
+
+// The ids of the string texts written so far, by text. The texts are those of the
+// graph being written, which outlives the stream. Open addressing in one array, so
+// that a stream of many strings does not allocate once per string.
+class StringIds {
+public:
+    const int32_t* Find(std::string_view text) const {
+        if (slots_.empty()) return nullptr;
+        for (size_t at = Home(text);; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.id == 0) return nullptr;
+            if (slot.text == text) return &slot.id;
+        }
+    }
+    // Adds a text that is not there yet; ids are never 0.
+    void Add(std::string_view text, int32_t id) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        size_t at = Home(text);
+        while (slots_[at].id != 0) at = (at + 1) & (slots_.size() - 1);
+        slots_[at] = {text, id};
+        ++count_;
+    }
+
+private:
+    struct Slot {
+        std::string_view text;
+        int32_t id = 0;  // 0: empty
+    };
+    size_t Home(std::string_view text) const { return std::hash<std::string_view>()(text) & (slots_.size() - 1); }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        count_ = 0;
+        for (const Slot& slot : old)
+            if (slot.id != 0) Add(slot.text, slot.id);
+    }
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
 
 // One stream being written: the bytes, the object-id counter (one counter for all
 // objects in write order) and the ids of the strings written so far.
@@ -41,12 +80,12 @@ public:
     // reference uses up an id too, unless it names the string written or referenced
     // just before (the runtime skips its id lookup for the previous object).
     void String(const std::string& text) {
-        if (auto it = stringIds_.find(text); it != stringIds_.end()) {
-            if (previousString_ != text) NextId();
-            Reference(it->second);
+        if (const int32_t* known = stringIds_.Find(text)) {
+            if (previousString_ != std::string_view(text)) NextId();
+            Reference(*known);
         } else {
             const int32_t id = NextId();
-            stringIds_.emplace(text, id);
+            stringIds_.Add(text, id);
             Record(NrbfRecordType::BinaryObjectString);
             Int32(id);
             LengthPrefixed(text);
@@ -95,8 +134,8 @@ public:
 private:
     std::vector<uint8_t> bytes_;
     int32_t nextId_ = 1;
-    std::unordered_map<std::string, int32_t> stringIds_;
-    std::optional<std::string> previousString_;
+    StringIds stringIds_;
+    std::optional<std::string_view> previousString_;
 };
 
 void WriteValue(Stream& stream, const FlagValue& value) {

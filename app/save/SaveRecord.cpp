@@ -1,5 +1,7 @@
 #include "app/save/SaveRecord.h"
 
+#include <array>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -20,10 +22,61 @@ std::string ForLog(std::string reason) {
     return reason.substr(0, cut) + "...";
 }
 
+constexpr std::string_view kBinaryOpening = "{\"binary\":\"";
+constexpr std::string_view kSlotMember = "\",\"saveSlotNo\":";
+
+constexpr std::array<bool, 256> MakeBase64Symbols() {
+    std::array<bool, 256> symbols{};
+    for (char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="))
+        symbols[static_cast<unsigned char>(c)] = true;
+    return symbols;
+}
+constexpr std::array<bool, 256> kBase64Symbols = MakeBase64Symbols();
+
+// Base64 text needs no escaping in a JSON string.
+bool IsBase64Text(std::string_view text) {
+    bool all = true;
+    for (char c : text) all &= kBase64Symbols[static_cast<unsigned char>(c)];
+    return all;
+}
+
+// The record exactly as ToJson writes it: {"binary":"<Base64>","saveSlotNo":<integer>}.
+// Fills the two fields and returns true only for that form with a slot number that
+// fits; anything else (other spacing, member order, escapes, a damaged file) is left
+// to the full JSON reader, which gives the same result or the reason.
+bool ReadCompactRecord(std::string_view text, std::string& binary, int32_t& slot) {
+    if (text.substr(0, kBinaryOpening.size()) != kBinaryOpening || text.empty() || text.back() != '}') return false;
+    text.remove_prefix(kBinaryOpening.size());
+    text.remove_suffix(1);
+    const size_t quote = text.find('"');
+    if (quote == std::string_view::npos || !IsBase64Text(text.substr(0, quote))) return false;
+    const std::string_view base64 = text.substr(0, quote);
+    text.remove_prefix(quote);
+    if (text.substr(0, kSlotMember.size()) != kSlotMember) return false;
+    text.remove_prefix(kSlotMember.size());
+    // A JSON integer: no plus sign, no leading zeros, nothing after it.
+    const std::string_view digits = text.substr(!text.empty() && text[0] == '-' ? 1 : 0);
+    if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && digits.size() > 1)) return false;
+    int64_t number = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (status != std::errc() || end != text.data() + text.size()) return false;
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return false;
+    binary.assign(base64);
+    slot = static_cast<int32_t>(number);
+    return true;
+}
+
 }  // namespace
 
 std::string SaveRecord::ToJson() {
     OnBeforeSerialize();
+    if (IsBase64Text(binary)) {
+        // What the JSON writer makes of these two members, without its escaping pass.
+        std::string json;
+        json.reserve(kBinaryOpening.size() + binary.size() + kSlotMember.size() + 12);
+        json.append(kBinaryOpening).append(binary).append(kSlotMember).append(std::to_string(saveSlotNo)).push_back('}');
+        return json;
+    }
     nlohmann::ordered_json json;
     json["binary"] = binary;
     json["saveSlotNo"] = saveSlotNo;
@@ -38,6 +91,7 @@ bool SaveRecord::FromJson(std::string_view text, std::string& error) {
 
 bool SaveRecord::ReadJson(std::string_view text, std::string& error) {
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    if (ReadCompactRecord(text, binary, saveSlotNo)) return OnAfterDeserialize(error);
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
