@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
+
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -387,7 +389,7 @@ objects:
 }
 
 TEST_F(MotionTest, BadMotionContentIsRefusedWithItsLine) {
-    const std::string assetPath = ::testing::TempDir() + "motion_with_target.yaml";
+    const std::string assetPath = (UniqueTestFolder("motion") / "motion_with_target.yaml").string();
     {
         std::ofstream asset(assetPath);
         asset << "motionSeq:\n  motions:\n    - { target: Box, duration: 1 }\n";

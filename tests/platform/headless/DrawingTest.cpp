@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -301,7 +303,7 @@ TEST(Drawing, PreserveAspectFitsThePictureInsideItsRect) {
 
 TEST(Drawing, PngPicturesAreScaledToTheirRect) {
     // A 2x1 PNG, red then blue, drawn into a 400x200 rect.
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "png_content";
+    std::filesystem::path folder = UniqueTestFolder("png_content");
     std::filesystem::create_directories(folder / "pictures");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
     Uint32* px = static_cast<Uint32*>(s->pixels);

@@ -2,6 +2,8 @@
 // virtual clock.
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +46,7 @@ void WriteWav(const std::filesystem::path& file, int rate, int channels, double 
 class RecordingAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::path(::testing::TempDir()) / "recording_audio";
+        folder_ = UniqueTestFolder("recording_audio");
         WriteWav(folder_ / "sounds/half.wav", 44100, 1, 0.5);
         WriteWav(folder_ / "sounds/stereo48.wav", 48000, 2, 0.25, 10);
         savedFolder_ = ContentRoot::Folder();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -86,7 +88,7 @@ TEST_F(SdlAudioTest, TheMixReachesTheDeviceAtTheMasterVolume) {
     struct Case { const char* what; float master; bool heard; };
     const Case cases[] = {{"full volume", 1, true}, {"master volume 0", 0, false}};
     for (const Case& c : cases) {
-        std::filesystem::path out = std::filesystem::path(::testing::TempDir()) / "disk_audio.raw";
+        std::filesystem::path out = UniqueTestFolder("disk_audio") / "disk_audio.raw";
         std::filesystem::remove(out);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
