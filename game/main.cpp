@@ -5,7 +5,7 @@
 namespace {
 // The scene every run starts with. The story scenes replace the development pair
 // as they are built.
-constexpr const char* kFirstScene = "FlowFirstScene";
+constexpr const char* kFirstScene = "TitleScene";
 }  // namespace
 
 int main(int argc, char** argv) {

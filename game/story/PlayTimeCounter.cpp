@@ -1,0 +1,23 @@
+#include "game/story/PlayTimeCounter.h"
+
+#include "app/slots/SlotPlayerData.h"
+#include "core/main/GameEntry.h"
+#include "platform/engine/Engine.h"
+
+namespace Quince {
+
+void PlayTimeCounter::Update(float) {
+    Platform::Engine* engine = Platform::Engine::Get();
+    if (!engine) return;
+    pending_ += engine->GetClock().UnscaledDeltaTime();
+    if (pending_ >= kWriteEverySeconds) Flush();
+}
+
+void PlayTimeCounter::Flush() {
+    const int seconds = static_cast<int>(pending_);
+    if (seconds <= 0) return;
+    pending_ -= seconds;
+    Ember::SlotPlayerData().AddPlayTime(EG::GameEntry::GetSaveSlotNo(), seconds);
+}
+
+}  // namespace Quince
