@@ -3,9 +3,8 @@
 #include "platform/program/Session.h"
 
 namespace {
-// The scene every run starts with. The story scenes replace the development pair
-// as they are built.
-constexpr const char* kFirstScene = "TitleScene";
+// The scene every run starts with: the consent flow, which goes on to the title.
+constexpr const char* kFirstScene = "ATTScene";
 }  // namespace
 
 int main(int argc, char** argv) {
