@@ -6,6 +6,8 @@
 
 namespace Quince {
 
+void PlayTimeCounter::Awake() { slot_ = EG::GameEntry::GetSaveSlotNo(); }
+
 void PlayTimeCounter::Update(float) {
     Platform::Engine* engine = Platform::Engine::Get();
     if (!engine) return;
@@ -17,7 +19,7 @@ void PlayTimeCounter::Flush() {
     const int seconds = static_cast<int>(pending_);
     if (seconds <= 0) return;
     pending_ -= seconds;
-    Ember::SlotPlayerData().AddPlayTime(EG::GameEntry::GetSaveSlotNo(), seconds);
+    Ember::SlotPlayerData().AddPlayTime(slot_, seconds);
 }
 
 }  // namespace Quince
