@@ -14,6 +14,12 @@ namespace Quince {
 
 using Platform::Engine;
 
+void GameSceneInit::Awake() {
+    // Attached before the rooms load, so their hint screens find it from their start.
+    unlockedHints.Attach(*GetObject());
+    BaseSceneInit::Awake();
+}
+
 void GameSceneInit::DoInit() {
     isActive = true;
     if (Ember::BaseLocalizer* sceneLocalizer = GetLocalizer()) sceneLocalizer->LocalizeAll();

@@ -10,6 +10,7 @@
 
 #include "app/save/SaveGraph.h"
 #include "app/scene/BaseSceneInit.h"
+#include "game/hints/UnlockedHintList.h"
 
 namespace Platform {
 struct AsyncLoad;
@@ -56,9 +57,12 @@ public:
     void ActivateRoom1();
     void ActivateRoom2();
 
+    // Makes unlockedHints the list that both rooms' hint screens use, then starts the scene.
+    void Awake() override;
+
     // Hints unlocked during this visit, in either room (not saved).
-    void AddUnlockedHint(const std::string& hintID) { unlockedHintList.push_back(hintID); }
-    const std::vector<std::string>& GetUnlockedHintList() const { return unlockedHintList; }
+    void AddUnlockedHint(const std::string& hintID) { unlockedHints.AddUnlockedHint(hintID); }
+    const std::vector<std::string>& GetUnlockedHintList() const { return unlockedHints.GetUnlockedHintList(); }
 
     // Hands `flags` to the room that is not the scene named fromRoom.
     void SyncFlagData(const std::string& fromRoom);
@@ -91,7 +95,7 @@ private:
 
     static inline bool isActive = false;
     std::shared_ptr<Ember::FlagDictionary> flags;
-    std::vector<std::string> unlockedHintList;
+    Quince::UnlockedHintList unlockedHints;
     std::shared_ptr<Platform::AsyncLoad> asyncOpr1;
     std::shared_ptr<Platform::AsyncLoad> asyncOpr2;
     bool activateScene1 = false;
