@@ -20,6 +20,8 @@
 #include "game/room/RoomAdverts.h"
 #include "game/room/RoomSceneResizer.h"
 #include "game/room/SceneCamera.h"
+#include "game/settings/GameConfig.h"
+#include "game/settings/GameTips.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -69,6 +71,8 @@ void RoomSceneInit::DoInit() {
     if (gameScene) IsRoom1Scene() ? gameScene->ActivateScene1() : gameScene->ActivateScene2();
 
     SetUpHomeModal();
+    if (gameConfig) gameConfig->Init();
+    if (gameTips) gameTips->Init();
     firstRoom2LampOnFlag.SetMain(egMain->GetFlagMain());
     room2LampOnFlag.SetMain(egMain->GetFlagMain());
 
@@ -274,6 +278,7 @@ void RoomSceneInit::ShowTipsOnce() {
     if (!prefs.HasKey(SHOW_TIPS)) prefs.SetInt(SHOW_TIPS, 0);
     if (prefs.GetInt(SHOW_TIPS) != 0) return;
     prefs.SetInt(SHOW_TIPS, 1);
+    if (gameTips) gameTips->DisplayOn();
 }
 
 void RoomSceneInit::ShowAdNetBanner() { RoomAdverts::ShowBanner(); }

@@ -30,8 +30,10 @@ class EscGameMain;
 
 namespace Quince {
 
+class GameConfig;
 class GameMenu;
 class GameSceneInit;
+class GameTips;
 class RoomSceneResizer;
 class SceneCamera;
 
@@ -90,6 +92,8 @@ public:
 
     // Content fields.
     EG::EscGameMain* egMain = nullptr;
+    GameConfig* gameConfig = nullptr;
+    GameTips* gameTips = nullptr;
     GameMenu* gameMenu = nullptr;
     SceneCamera* mainCamera = nullptr;
     Platform::SceneObject* eventSystems = nullptr;

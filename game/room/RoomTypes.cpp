@@ -10,6 +10,8 @@
 #include "game/room/RoomSceneInit.h"
 #include "game/room/RoomSceneResizer.h"
 #include "game/room/SceneCamera.h"
+#include "game/settings/GameConfig.h"
+#include "game/settings/GameTips.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
@@ -33,6 +35,8 @@ void GameSceneInit::Describe(Platform::TypeBuilder<GameSceneInit>& type) {
 void RoomSceneInit::Describe(Platform::TypeBuilder<RoomSceneInit>& type) {
     type.Inherit<Ember::BaseSceneInit>()
         .Field("egMain", &RoomSceneInit::egMain)
+        .Field("gameConfig", &RoomSceneInit::gameConfig)
+        .Field("gameTips", &RoomSceneInit::gameTips)
         .Field("gameMenu", &RoomSceneInit::gameMenu)
         .Field("mainCamera", &RoomSceneInit::mainCamera)
         .Field("eventSystems", &RoomSceneInit::eventSystems)
