@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -29,6 +30,7 @@ struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawer> drawer;
+    SDL_Texture* copySource = nullptr;  // PresentTextureCopy's texture, made on first use
     bool videoStarted = false;
     bool quit = false;
     std::function<void()> escape;
@@ -40,6 +42,7 @@ struct SdlWindow::Impl {
 
     ~Impl() {
         drawer.reset();
+        if (copySource) SDL_DestroyTexture(copySource);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -91,7 +94,7 @@ SdlWindow::~SdlWindow() = default;
 
 bool SdlWindow::IsOpen() const { return impl_->window != nullptr; }
 
-bool SdlWindow::Open(const std::string& title, int screenWidth, int screenHeight) {
+bool SdlWindow::Open(const std::string& title, int screenWidth, int screenHeight, bool atFullSize) {
     if (impl_->window) return true;
     if (!HasDisplay()) {
         Log::Error("No display found: start the game from a desktop session, or run it headless: "
@@ -112,6 +115,7 @@ bool SdlWindow::Open(const std::string& title, int screenWidth, int screenHeight
     SDL_Rect usable{0, 0, screenWidth, screenHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 720};
     float scale = std::min({1.0f, 0.9f * usable.w / screenWidth, 0.9f * usable.h / screenHeight});
+    if (atFullSize) scale = 1.0f;
     int width = std::max(1, static_cast<int>(screenWidth * scale));
     int height = std::max(1, static_cast<int>(screenHeight * scale));
     impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -238,6 +242,40 @@ void SdlWindow::ToggleFullScreen() {
 
 bool SdlWindow::IsFullScreen() const {
     return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::PresentTextureCopy() {
+    Impl& w = *impl_;
+    if (!w.renderer) return;
+    Vec2 out = w.OutputSize();
+    const int width = static_cast<int>(out.x), height = static_cast<int>(out.y);
+    int textureWidth = 0, textureHeight = 0;
+    if (w.copySource) SDL_QueryTexture(w.copySource, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (!w.copySource || textureWidth != width || textureHeight != height) {
+        if (w.copySource) SDL_DestroyTexture(w.copySource);
+        w.copySource = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!w.copySource) return;
+        // A gradient, so the copy is not of a uniform colour.
+        std::vector<Uint32> pixels(static_cast<size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels[static_cast<size_t>(y) * width + x] =
+                    0xff000000u | (static_cast<Uint32>(x * 255 / width) << 16) | (static_cast<Uint32>(y * 255 / height) << 8);
+        SDL_UpdateTexture(w.copySource, nullptr, pixels.data(), width * 4);
+    }
+    SDL_RenderSetClipRect(w.renderer, nullptr);
+    SDL_RenderCopy(w.renderer, w.copySource, nullptr, nullptr);
+    SDL_RenderPresent(w.renderer);
+}
+
+void SdlWindow::Finish() {
+    if (!impl_->renderer) return;
+    SDL_RenderFlush(impl_->renderer);
+    const std::string name = RendererName();
+    if (name.rfind("opengl", 0) != 0) return;  // the software renderer draws as it is asked
+    using FinishFunction = void (*)();
+    static FinishFunction finish = reinterpret_cast<FinishFunction>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish) finish();
 }
 
 Letterbox SdlWindow::CurrentLetterbox(Engine& engine) const { return impl_->Box(engine); }

@@ -24,7 +24,9 @@ public:
 
     // Opens the window for a screen of screenWidth x screenHeight pixels. Without a
     // display it logs one line saying so (and how to run headless) and returns false.
-    bool Open(const std::string& title, int screenWidth, int screenHeight);
+    // With atFullSize the window has the screen's own size instead of being scaled
+    // down to fit the desktop (for measuring frames at the phone's resolution).
+    bool Open(const std::string& title, int screenWidth, int screenHeight, bool atFullSize = false);
     bool IsOpen() const;
 
     // Handles the window's pending events, feeding the pointer to engine.Input().
@@ -45,6 +47,13 @@ public:
     Letterbox CurrentLetterbox(Engine& engine) const;
     // The renderer in use ("opengl", "software", ...).
     std::string RendererName() const;
+
+    // For measuring frames. PresentTextureCopy shows one screen-sized texture copied
+    // over the whole output: the least any frame costs on this renderer. Finish waits
+    // until the renderer has carried out everything handed to it (a GL renderer queues
+    // its drawing), so a frame's time includes the drawing itself.
+    void PresentTextureCopy();
+    void Finish();
 
 private:
     struct Impl;
