@@ -1,11 +1,17 @@
 #include "game/story/ClearSceneInit.h"
 
+#include "app/links/Review.h"
 #include "app/localize/BaseLocalizer.h"
 #include "app/scene/SceneMover.h"
 #include "app/slots/SlotPlayerData.h"
+#include "app/touch/BoundAction.h"
+#include "app/touch/ETButton.h"
 #include "app/viewer/Modal.h"
 #include "core/main/GameEntry.h"
 #include "game/story/ClearSceneResizer.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/tween/Sequence.h"
 
 namespace Quince {
 
@@ -13,10 +19,23 @@ void ClearSceneInit::DoInit() {
     if (Ember::BaseLocalizer* sceneLocalizer = GetLocalizer()) sceneLocalizer->LocalizeAll();
     if (resizer) resizer->Resize();
     Ember::SlotPlayerData().SaveIsCleared(EG::GameEntry::GetSaveSlotNo(), true);
+    if (!review) Platform::Log::Error("Quince : ClearSceneInit > review is not set");
+    if (reviewBtn && review) reviewBtn->SetClickAction(Ember::BoundAction::Of(review, &Ember::Review::LinkReview));
     if (homeModal) {
         homeModal->SetChoiceAction(1, [this] { GotoTitleScene(); });
         homeModal->SetChoiceAction(2, [this] { homeModal->DisplayOff(); });
     }
+    OfferReviewLater();
+}
+
+void ClearSceneInit::OfferReviewLater() {
+    Platform::Engine* engine = Platform::Engine::Get();
+    if (!engine || !review) return;
+    Ember::Review* asked = review;
+    reviewSeq_ = engine->Tweens().NewSequence();
+    reviewSeq_->SetLink(*GetObject()).AppendInterval(kReviewWindowDelay).AppendCallback([asked] {
+        asked->ShowReviewWindow();
+    });
 }
 
 void ClearSceneInit::GotoTitleScene() {

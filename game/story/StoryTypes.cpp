@@ -1,5 +1,6 @@
 // Content registration of the opening, ending and clear scenes' initialisers, their
 // layouts and the play time counter.
+#include "app/links/Review.h"
 #include "app/touch/ETButton.h"
 #include "app/viewer/Modal.h"
 #include "game/story/ClearSceneInit.h"
@@ -49,6 +50,7 @@ void ClearSceneInit::Describe(Platform::TypeBuilder<ClearSceneInit>& type) {
     type.Inherit<Ember::BaseSceneInit>()
         .Field("reviewBtn", &ClearSceneInit::reviewBtn)
         .Field("homeModal", &ClearSceneInit::homeModal)
+        .Field("review", &ClearSceneInit::review)
         .Field("resizer", &ClearSceneInit::resizer)
         .Method("GotoTitleScene", &ClearSceneInit::GotoTitleScene);
 }
