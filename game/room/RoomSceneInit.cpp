@@ -20,6 +20,7 @@
 #include "game/room/RoomAdverts.h"
 #include "game/room/RoomSceneResizer.h"
 #include "game/room/SceneCamera.h"
+#include "game/player/Player.h"
 #include "game/settings/GameConfig.h"
 #include "game/settings/GameTips.h"
 #include "platform/engine/Engine.h"
@@ -66,6 +67,7 @@ void RoomSceneInit::DoInit() {
     }
     egMain->Init();
     if (EG::FlagMain* flags = egMain->GetFlagMain()) flags->SetPostWriteFlagAction([this] { SyncFlagData(); });
+    if (player) player->Init(egMain);
 
     if (!IsRoom1Scene() && EG::GameEntry::GetIsContinue()) RoomAdverts::ShowInterstitial();
     if (gameScene) IsRoom1Scene() ? gameScene->ActivateScene1() : gameScene->ActivateScene2();

@@ -34,6 +34,7 @@ class GameConfig;
 class GameMenu;
 class GameSceneInit;
 class GameTips;
+class Player;
 class RoomSceneResizer;
 class SceneCamera;
 
@@ -105,6 +106,7 @@ public:
     EG::FlagID firstRoom2LampOnFlag = EG::FlagID::CreateBoolNullable();
     EG::FlagID room2LampOnFlag = EG::FlagID::CreateBoolNullable();
     Ember::AudioID roomLampOnAudio;
+    Player* player = nullptr;
     Ember::Modal* homeModal = nullptr;
     Platform::Group* fadeBlack = nullptr;
     Platform::Group* loadingBlack = nullptr;

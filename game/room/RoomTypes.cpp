@@ -10,6 +10,7 @@
 #include "game/room/RoomSceneInit.h"
 #include "game/room/RoomSceneResizer.h"
 #include "game/room/SceneCamera.h"
+#include "game/player/Player.h"
 #include "game/settings/GameConfig.h"
 #include "game/settings/GameTips.h"
 #include "platform/content/TypeBuilder.h"
@@ -48,6 +49,7 @@ void RoomSceneInit::Describe(Platform::TypeBuilder<RoomSceneInit>& type) {
         .Field("firstRoom2LampOnFlag", &RoomSceneInit::firstRoom2LampOnFlag)
         .Field("room2LampOnFlag", &RoomSceneInit::room2LampOnFlag)
         .Field("roomLampOnAudio", &RoomSceneInit::roomLampOnAudio)
+        .Field("player", &RoomSceneInit::player)
         .Field("homeModal", &RoomSceneInit::homeModal)
         .Field("fadeBlack", &RoomSceneInit::fadeBlack)
         .Field("loadingBlack", &RoomSceneInit::loadingBlack)
