@@ -2,6 +2,8 @@
 #include "core/gimmicks/SwapGimmick.h"
 #include "game/gimmicks/GridDrawerGimmick.h"
 #include "game/gimmicks/GridGimmick.h"
+#include "game/gimmicks/TestTubeGimmick.h"
+#include "platform/ui/Image.h"
 #include "platform/content/TypeBuilder.h"
 
 namespace Quince {
@@ -26,7 +28,27 @@ void GridGimmick::Describe(Platform::TypeBuilder<GridGimmick>& type) {
         .Method("ExitRoom", &GridGimmick::ExitRoom);
 }
 
+void TestTubeGimmick::Describe(Platform::TypeBuilder<TestTubeGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("tubeSprites", &TestTubeGimmick::tubeSprites)
+        .Field("tubes", &TestTubeGimmick::tubes)
+        .Field("tubeRaises", &TestTubeGimmick::tubeRaises)
+        .Field("tubeRaiseImages", &TestTubeGimmick::tubeRaiseImages)
+        .Field("tubeFlagID1", &TestTubeGimmick::tubeFlagID1)
+        .Field("tubeFlagID2", &TestTubeGimmick::tubeFlagID2)
+        .Field("tubeFlagID3", &TestTubeGimmick::tubeFlagID3)
+        .Field("tubeFlagID4", &TestTubeGimmick::tubeFlagID4)
+        .Field("raiseAudio", &TestTubeGimmick::raiseAudio)
+        .Field("putAudio", &TestTubeGimmick::putAudio)
+        .Field("lockFlag", &TestTubeGimmick::lockFlag)
+        .Field("onRaiseFlag", &TestTubeGimmick::onRaiseFlag)
+        .Field("syncObject", &TestTubeGimmick::syncObject)
+        .Method("TouchTube", &TestTubeGimmick::TouchTube)
+        .Method("TouchTubeRaise", &TestTubeGimmick::TouchTubeRaise);
+}
+
 }  // namespace Quince
 
 TWOROOMS_REGISTER_COMPONENT(Quince::GridDrawerGimmick, "GridDrawerGimmick")
 TWOROOMS_REGISTER_COMPONENT(Quince::GridGimmick, "GridGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::TestTubeGimmick, "TestTubeGimmick")
