@@ -2,7 +2,9 @@
 #include "core/gimmicks/SwapGimmick.h"
 #include "game/gimmicks/GridDrawerGimmick.h"
 #include "game/gimmicks/GridGimmick.h"
+#include "game/gimmicks/RatMovieGimmick.h"
 #include "game/gimmicks/TestTubeGimmick.h"
+#include "app/text/ScriptableTextData.h"
 #include "platform/ui/Image.h"
 #include "platform/content/TypeBuilder.h"
 
@@ -47,8 +49,20 @@ void TestTubeGimmick::Describe(Platform::TypeBuilder<TestTubeGimmick>& type) {
         .Method("TouchTubeRaise", &TestTubeGimmick::TouchTubeRaise);
 }
 
+void RatMovieGimmick::Describe(Platform::TypeBuilder<RatMovieGimmick>& type) {
+    type.Inherit<EG::BaseMovieGimmick>()
+        .Field("image", &RatMovieGimmick::image)
+        .Field("sprites", &RatMovieGimmick::sprites)
+        .Field("bikkuri", &RatMovieGimmick::bikkuri)
+        .Field("bikkuriAudio", &RatMovieGimmick::bikkuriAudio)
+        .Field("mouseAudio", &RatMovieGimmick::mouseAudio)
+        .Field("message", &RatMovieGimmick::message)
+        .Method("EnterRoom", &RatMovieGimmick::EnterRoom);
+}
+
 }  // namespace Quince
 
 TWOROOMS_REGISTER_COMPONENT(Quince::GridDrawerGimmick, "GridDrawerGimmick")
 TWOROOMS_REGISTER_COMPONENT(Quince::GridGimmick, "GridGimmick")
 TWOROOMS_REGISTER_COMPONENT(Quince::TestTubeGimmick, "TestTubeGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::RatMovieGimmick, "RatMovieGimmick")

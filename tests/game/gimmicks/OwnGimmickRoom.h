@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/pager/Swapper.h"
+#include "core/flags/FlagID.h"
 #include "core/gimmicks/GimmickRoom.h"
 #include "core/gimmicks/SwapGimmick.h"
 
