@@ -1,11 +1,15 @@
 #include "game/title/TitleSceneInit.h"
 
+#include "app/ads/AdNet.h"
+#include "app/ads/AdNetConfig.h"
+#include "app/ads/GDPR.h"
 #include "app/localize/BaseLocalizer.h"
 #include "app/scene/AppConfig.h"
 #include "app/scene/SceneMover.h"
 #include "app/slots/GameEntry.h"
 #include "app/slots/JsonSave.h"
 #include "core/main/GameEntry.h"
+#include "game/settings/GameConfig.h"
 #include "game/title/TitleSceneResizer.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -25,9 +29,22 @@ void TitleSceneInit::DoInit() {
     } else {
         Platform::Log::Error("Quince : TitleSceneInit > gameEntry is not set");
     }
-    // The consent form is offered again only where the consent service asks for it;
-    // without that service the button stays hidden.
-    if (adReset) adReset->SetActive(false);
+    StartAds();
+    if (gameConfig) gameConfig->Init();
+    else Platform::Log::Error("Quince : TitleSceneInit > gameConfig is not set");
+    // The consent form is offered again only where the consent service asks for it.
+    if (adReset) adReset->SetActive(Ember::GDPR::IsGDPRUser());
+}
+
+void TitleSceneInit::StartAds() {
+    if (!adNetConf) {
+        Platform::Log::Error("Quince : TitleSceneInit > adNetConf is not set: no ads this run");
+        return;
+    }
+    Ember::AdNet& ads = Ember::AdNet::Get();
+    ads.Init(*adNetConf);
+    // Kept for the banner the game shows; nothing is shown on the title.
+    ads.SetBannerTransform(Platform::AdSize::AdaptiveFullWidth(), Platform::AdPosition::Bottom);
 }
 
 void TitleSceneInit::GotoNextScene() {
@@ -37,8 +54,6 @@ void TitleSceneInit::GotoNextScene() {
     if (Ember::SceneMover* mover = GetSceneMover()) mover->ExitToNext(next, nullptr);
 }
 
-void TitleSceneInit::ClickAdResetBtn() {
-    Platform::Log::Warning("Quince : TitleSceneInit > no consent service to show the form");
-}
+void TitleSceneInit::ClickAdResetBtn() { Ember::GDPR::LoadAndShowConsentForm(); }
 
 }  // namespace Quince

@@ -1,13 +1,18 @@
 #pragma once
 // The initialiser of "TitleScene": prepares the application settings, the save slot
-// screen and the game entry, and when the player has chosen a slot leaves for the
-// opening (a new game) or straight for the game scene (a continued game).
+// screen and the game entry, starts the ads (the banner itself is shown only in the
+// game) and the settings panel, offers the consent form again where the consent
+// service asks for it, and when the player has chosen a slot leaves for the opening
+// (a new game) or straight for the game scene (a continued game).
+#include <memory>
+
 #include "app/scene/BaseSceneInit.h"
 
 namespace Platform {
 class SceneObject;
 }
 namespace Ember {
+struct AdNetConfig;
 class AppConfig;
 class GameEntry;
 class JsonSave;
@@ -15,6 +20,7 @@ class JsonSave;
 
 namespace Quince {
 
+class GameConfig;
 class TitleSceneResizer;
 
 class TitleSceneInit : public Ember::BaseSceneInit {
@@ -31,6 +37,8 @@ public:
     Ember::AppConfig* appConfig = nullptr;
     Ember::JsonSave* jsonSave = nullptr;
     Ember::GameEntry* gameEntry = nullptr;
+    std::shared_ptr<const Ember::AdNetConfig> adNetConf;
+    GameConfig* gameConfig = nullptr;
     Platform::SceneObject* adReset = nullptr;
     TitleSceneResizer* resizer = nullptr;
 
@@ -38,6 +46,7 @@ protected:
     void DoInit() override;
 
 private:
+    void StartAds();
     bool leaving_ = false;
 };
 

@@ -1,7 +1,9 @@
 // Content registration of the title scene's initialiser and layout.
+#include "app/ads/AdNetConfig.h"
 #include "app/scene/AppConfig.h"
 #include "app/slots/GameEntry.h"
 #include "app/slots/JsonSave.h"
+#include "game/settings/GameConfig.h"
 #include "game/title/TitleSceneInit.h"
 #include "game/title/TitleSceneResizer.h"
 #include "platform/content/TypeBuilder.h"
@@ -13,6 +15,8 @@ void TitleSceneInit::Describe(Platform::TypeBuilder<TitleSceneInit>& type) {
         .Field("appConfig", &TitleSceneInit::appConfig)
         .Field("jsonSave", &TitleSceneInit::jsonSave)
         .Field("gameEntry", &TitleSceneInit::gameEntry)
+        .Field("adNetConf", &TitleSceneInit::adNetConf)
+        .Field("gameConfig", &TitleSceneInit::gameConfig)
         .Field("adReset", &TitleSceneInit::adReset)
         .Field("resizer", &TitleSceneInit::resizer)
         .Method("ClickAdResetBtn", &TitleSceneInit::ClickAdResetBtn);
