@@ -10,7 +10,8 @@ namespace {
 
 struct Figures {
     std::vector<double> nanos;  // per repetition
-    std::map<std::string, double> counters;
+    std::map<std::string, double> counters;                 // of the last repetition
+    std::map<std::string, std::vector<double>> counterRuns;  // per repetition
 };
 
 std::map<std::string, Figures>& Results() {
@@ -18,9 +19,9 @@ std::map<std::string, Figures>& Results() {
     return results;
 }
 
-// The name as registered: without the "/real_time" that UseRealTime adds.
+// The name as registered: without the "/real_time" (or manual or process time) suffix.
 std::string PlainName(std::string name) {
-    for (const std::string suffix : {"/real_time", "/process_time"})
+    for (const std::string suffix : {"/real_time", "/process_time", "/manual_time"})
         if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
             name.resize(name.size() - suffix.size());
     return name;
@@ -40,7 +41,10 @@ public:
                                         benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                                         benchmark::GetTimeUnitMultiplier(run.time_unit);
             figures.nanos.push_back(perIteration);
-            for (const auto& [name, counter] : run.counters) figures.counters[name] = counter.value;
+            for (const auto& [name, counter] : run.counters) {
+                figures.counters[name] = counter.value;
+                figures.counterRuns[name].push_back(counter.value);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -90,6 +94,17 @@ double BenchRun::CounterOf(const std::string& name, const std::string& counter) 
     if (it == Results().end()) return 0;
     auto found = it->second.counters.find(counter);
     return found == it->second.counters.end() ? 0 : found->second;
+}
+
+double BenchRun::CounterMedianOf(const std::string& name, const std::string& counter) {
+    auto it = Results().find(name);
+    if (it == Results().end()) return 0;
+    auto found = it->second.counterRuns.find(counter);
+    if (found == it->second.counterRuns.end() || found->second.empty()) return 0;
+    std::vector<double> values = found->second;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 bool BenchRun::AtMost(const std::string& target, const std::string& ours, const std::string& floor, double maxRatio) {

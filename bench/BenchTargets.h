@@ -20,6 +20,8 @@ public:
     static double NanosOf(const std::string& name);
     // A user counter of the benchmark's last repetition; 0 when missing.
     static double CounterOf(const std::string& name, const std::string& counter);
+    // The median of a user counter over the benchmark's repetitions; 0 when missing.
+    static double CounterMedianOf(const std::string& name, const std::string& counter);
 
     // PASS when ours takes at most maxRatio times the floor.
     static bool AtMost(const std::string& target, const std::string& ours, const std::string& floor, double maxRatio);

@@ -2,7 +2,9 @@
 // drawer into a window on a GL renderer (SDL's offscreen video driver gives one without
 // a display), next to the floor of one screen-sized texture copy and present on that
 // same renderer. Every drawn frame waits until the renderer has finished it, floor
-// included, so the figures are the drawing and not only its hand-over.
+// included, so the figures are the drawing and not only its hand-over. Each scene
+// frame is paired with a floor frame right after it (the target compares the pair);
+// the floor on its own is measured too.
 //
 // Scenes, each set up by a scenario script on the virtual clock before timing:
 //   GameScene/Room1, GameScene/Room2: the game scene with both rooms loaded, from the
@@ -15,6 +17,7 @@
 // see what is measured.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -165,15 +168,31 @@ struct Stage {
 
 Stage* g_stage = nullptr;
 
+double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// The scene's frame is the benchmark's time; each is followed by one floor frame on
+// the same renderer, whose time per iteration is the counter "floor_us". Taken in
+// pairs, both see the same load of a shared machine.
 void DrawnFrame(benchmark::State& state, const SceneSetup& setup) {
     if (!g_stage->Load(setup)) {
         state.SkipWithError("scene not set up");
         return;
     }
+    double floorSeconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         g_stage->Update();
         g_stage->Draw();
+        const auto drawn = std::chrono::steady_clock::now();
+        g_stage->window.PresentTextureCopy();
+        g_stage->window.Finish();
+        const auto floorDone = std::chrono::steady_clock::now();
+        state.SetIterationTime(Seconds(start, drawn));
+        floorSeconds += Seconds(drawn, floorDone);
     }
+    state.counters["floor_us"] = benchmark::Counter(floorSeconds * 1e6, benchmark::Counter::kAvgIterations);
 }
 
 void UpdateOnly(benchmark::State& state, const SceneSetup& setup) {
@@ -218,7 +237,7 @@ int main(int argc, char** argv) {
     for (const SceneSetup& setup : kScenes) {
         benchmark::RegisterBenchmark(("Frame/" + setup.name + "/Drawn").c_str(),
                                      [&setup](benchmark::State& state) { DrawnFrame(state, setup); })
-            ->UseRealTime()
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Frame/" + setup.name + "/UpdateOnly").c_str(),
                                      [&setup](benchmark::State& state) { UpdateOnly(state, setup); })
@@ -229,7 +248,17 @@ int main(int argc, char** argv) {
 
     BenchRun::Check("frame renderer", renderer.rfind("opengl", 0) == 0, "frames drawn on '" + renderer + "' (a GL renderer)");
     for (const SceneSetup& setup : kScenes) {
-        BenchRun::AtMost("frame " + setup.name, "Frame/" + setup.name + "/Drawn", "Frame/Floor/TextureCopyPresent", 3.0);
+        const std::string drawn = "Frame/" + setup.name + "/Drawn";
+        const double ours = BenchRun::NanosOf(drawn) / 1e3;
+        const double floor = BenchRun::CounterMedianOf(drawn, "floor_us");
+        if (ours <= 0 || floor <= 0) {
+            std::printf("TARGET frame %s: not measured in this run\n", setup.name.c_str());
+            continue;
+        }
+        char what[200];
+        std::snprintf(what, sizeof what, "%.3f ms against the paired floor's %.3f ms = %.2fx (at most 3.0x)",
+                      ours / 1e3, floor / 1e3, ours / floor);
+        BenchRun::Check("frame " + setup.name, ours / floor <= 3.0, what);
     }
     return 0;
 }
