@@ -1,8 +1,8 @@
 #pragma once
-// The room initialiser's calls to the advertising component: the banner at the
-// bottom of the game screen and the interstitial of a continued game. This is the
-// one place that talks to the ads component for the rooms; until that component is
-// part of the program the calls do nothing but say so in the log once each.
+// The room initialiser's calls to the ads component: the banner at the bottom of the
+// game screen and the interstitial of a continued game. The title starts the ads
+// component; a room scene run without the title finds it not started, and then
+// nothing is shown (the component says so in the log).
 namespace Quince {
 
 class RoomAdverts {

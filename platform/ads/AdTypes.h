@@ -13,6 +13,9 @@ struct AdSize {
     bool adaptiveFullWidth = false;
 
     static AdSize AdaptiveFullWidth(float height = 150) { return {0, height, true}; }
+    // The smart banner: the screen's width at the fixed height of a phone banner.
+    static AdSize Smart() { return {0, kSmartHeight, true}; }
+    static constexpr float kSmartHeight = 130;
 };
 
 enum class AdPosition { Bottom, Top };
