@@ -1,6 +1,7 @@
 #include "app/save/JsonSaveModel.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 
 #include "platform/files/Files.h"
@@ -19,6 +20,23 @@ const std::string kPrefix = "Ember : JsonSave > ";
 std::set<std::string>& DamagedPaths() {
     static std::set<std::string> paths;
     return paths;
+}
+
+// Records whose latest text could not be written, by file path, and slot folders
+// that could not be made. They belong to the data folder in use and are forgotten
+// when it changes.
+struct UnsavedRecord {
+    int slot;
+    std::string name;
+    std::string text;
+};
+std::map<std::string, UnsavedRecord>& UnsavedRecords() {
+    static std::map<std::string, UnsavedRecord> records;
+    return records;
+}
+std::set<int>& UnmadeSlots() {
+    static std::set<int> slots;
+    return slots;
 }
 
 std::string SlotMissing(int slot) { return kPrefix + "スロット" + std::to_string(slot) + "がないよ〜"; }
@@ -55,6 +73,8 @@ const std::string& JsonSaveModel::SaveFolderMaster() {
     if (saveFolderMaster.empty() || dataFolder != Files::DataFolder()) {
         dataFolder = Files::DataFolder();
         saveFolderMaster = dataFolder + "/SaveData/";
+        UnsavedRecords().clear();
+        UnmadeSlots().clear();
     }
     return saveFolderMaster;
 }
@@ -81,13 +101,16 @@ bool JsonSaveModel::CreateSlot(int slot) {
     }
     if (FileStatus status = Files::System().CreateFolder(SlotFolder(slot)); !status) {
         Log::Error(kPrefix + "スロット" + std::to_string(slot) + "を作れなかったよ〜 (" + status.error + ")");
+        UnmadeSlots().insert(slot);
         return false;
     }
+    UnmadeSlots().erase(slot);
     return true;
 }
 
 bool JsonSaveModel::DeleteSlot(int slot) {
     if (!HasSlot(slot)) {
+        ForgetUnsaved(slot);
         // Here an ideographic space takes the place of the usual space after ">".
         Log::Warning("Ember : JsonSave >\u3000スロット" + std::to_string(slot) + "はなかったよ〜");
         return true;
@@ -96,6 +119,7 @@ bool JsonSaveModel::DeleteSlot(int slot) {
         Log::Error(kPrefix + "スロット" + std::to_string(slot) + "を消せなかったよ〜 (" + status.error + ")");
         return false;
     }
+    ForgetUnsaved(slot);
     return true;
 }
 
@@ -123,20 +147,64 @@ bool JsonSaveModel::CopySlot(int copySlot, int pasteSlot) {
     return true;
 }
 
+void JsonSaveModel::ForgetUnsaved(int slot) {
+    UnmadeSlots().erase(slot);
+    std::erase_if(UnsavedRecords(), [slot](const auto& entry) { return entry.second.slot == slot; });
+}
+
+bool JsonSaveModel::WriteRecordText(const std::string& path, const std::string& name, int slot,
+                                    const std::string& text, bool quiet) {
+    if (UnmadeSlots().count(slot)) {
+        if (!Files::System().CreateFolder(SlotFolder(slot))) return false;
+        UnmadeSlots().erase(slot);
+    }
+    if (!KeepDamagedFile(path, name)) return false;
+    if (FileStatus status = Files::System().WriteFileAtomic(path, text); !status) {
+        if (!quiet) Log::Error(kPrefix + name + ".jsonを保存できなかったよ〜 (" + status.error + ")");
+        return false;
+    }
+    return true;
+}
+
 bool JsonSaveModel::SaveRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName) {
-    if (!HasSlot(slot)) {
+    // A slot whose folder could not be made is not missing: its records wait for it.
+    if (!HasSlot(slot) && !UnmadeSlots().count(slot)) {
         Log::Error(SlotMissing(slot));
         return false;
     }
     const std::string text = data.ToJson();
     const std::string name = ResolveName(typeName, slotName);
     const std::string path = GetSaveFilePath(name, slot);
-    if (!KeepDamagedFile(path, name)) return false;
-    if (FileStatus status = Files::System().WriteFileAtomic(path, text); !status) {
-        Log::Error(kPrefix + name + ".jsonを保存できなかったよ〜 (" + status.error + ")");
+    if (!WriteRecordText(path, name, slot, text, false)) {
+        UnsavedRecords()[path] = {slot, name, text};
         return false;
     }
+    UnsavedRecords().erase(path);
+    // Writing works (again): what waits goes to the disk too.
+    if (HasUnsavedRecords()) RetryUnsavedRecords();
     return true;
+}
+
+bool JsonSaveModel::HasUnsavedRecords() { return !UnsavedRecords().empty() || !UnmadeSlots().empty(); }
+
+bool JsonSaveModel::RetryUnsavedRecords() {
+    SaveFolderMaster();  // forgets what belongs to an earlier data folder
+    if (!HasUnsavedRecords()) return true;
+    auto& records = UnsavedRecords();
+    for (auto it = records.begin(); it != records.end();) {
+        if (WriteRecordText(it->first, it->second.name, it->second.slot, it->second.text, true)) {
+            it = records.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = UnmadeSlots().begin(); it != UnmadeSlots().end();)
+        it = Files::System().CreateFolder(SlotFolder(*it)) ? UnmadeSlots().erase(it) : std::next(it);
+    if (records.empty() && UnmadeSlots().empty()) {
+        Log::Info(kPrefix + "保存できなかった記録を全部保存したよ");
+        return true;
+    }
+    return false;
 }
 
 bool JsonSaveModel::LoadRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName) {

@@ -8,6 +8,11 @@
 // log line and read as no record. A damaged file is never changed by reading it;
 // when a record found damaged is saved again, the damaged file is first kept
 // beside it as "<name>.json.damaged" instead of being overwritten.
+//
+// A record that cannot be written (a full disk, a read-only data folder) stays in
+// memory as the latest text of its file, with any slot folder that could not be
+// made. The next save that succeeds writes those too, and RetryUnsavedRecords
+// tries again on request; HasUnsavedRecords tells whether progress is unsaved.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +53,11 @@ public:
         return HasRecordFile(T::kTypeName, slot, slotName);
     }
 
+    // True while some record (or slot folder) waits to be written.
+    static bool HasUnsavedRecords();
+    // Tries to write every waiting record again; true when none is left waiting.
+    static bool RetryUnsavedRecords();
+
     // <data folder>/SaveData/ (with the trailing "/"), fixed at first use; it
     // follows a change of the data folder, which only tests make.
     static const std::string& SaveFolderMaster();
@@ -58,6 +68,12 @@ private:
     static bool SaveRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName);
     static bool LoadRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName);
     static bool HasRecordFile(std::string_view typeName, int slot, std::string_view slotName);
+    // Writes one record's text (making its slot folder first when that failed before);
+    // a quiet write logs no failure.
+    static bool WriteRecordText(const std::string& path, const std::string& name, int slot, const std::string& text,
+                                bool quiet);
+    // Drops what waits to be written into the slot (it was deleted).
+    static void ForgetUnsaved(int slot);
 };
 
 }  // namespace Ember

@@ -1,0 +1,104 @@
+// Records that could not be written wait in memory and reach the disk once writing
+// works: with the next save that succeeds, or when the game asks to try again.
+#include <gtest/gtest.h>
+
+#include "app/save/FlagData.h"
+#include "app/save/ItemData.h"
+#include "app/save/JsonSaveModel.h"
+#include "app/save/ViewData.h"
+#include "platform/files/FaultyFileSystem.h"
+#include "platform/log/Log.h"
+#include "tests/app/save/SaveTestSupport.h"
+
+namespace {
+
+using namespace Ember;
+
+std::string Step(int slot) {
+    auto flags = JsonSaveModel::Load<FlagData>(slot);
+    if (!flags) return "none";
+    const FlagValue* step = flags->data->Find("Step");
+    return step ? std::get<std::string>(*step) : "no Step";
+}
+
+class UnsavedRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Platform::Log::SetQuiet(true); }
+    void TearDown() override {
+        Platform::Files::Install(nullptr);
+        Platform::Log::SetQuiet(false);
+    }
+    void FullDisk() {
+        disk_.FailWritesAfter(0);
+        Platform::Files::Install(&disk_);
+    }
+    void DiskOk() { disk_.Heal(); }
+
+    SaveTest::TempDataFolder folder_;
+    Platform::FaultyFileSystem disk_{Platform::Files::System()};
+};
+
+TEST_F(UnsavedRecordsTest, TheLatestTextOfEachRecordIsWrittenByTheNextSaveThatSucceeds) {
+    ASSERT_TRUE(JsonSaveModel::CreateSlot(1));
+    ASSERT_TRUE(JsonSaveModel::CreateSlot(3));
+    FlagData flags(1), flags3(3);
+    flags.data->Add("Step", std::string("1"));
+    ASSERT_TRUE(flags.Save());
+    EXPECT_FALSE(JsonSaveModel::HasUnsavedRecords());
+
+    FullDisk();
+    flags.data->Set("Step", std::string("2"));
+    EXPECT_FALSE(flags.Save());
+    flags.data->Set("Step", std::string("3"));
+    EXPECT_FALSE(flags.Save());
+    flags3.data = flags.data;
+    EXPECT_FALSE(flags3.Save());
+    EXPECT_TRUE(JsonSaveModel::HasUnsavedRecords());
+    EXPECT_FALSE(JsonSaveModel::RetryUnsavedRecords());
+    EXPECT_EQ(Step(1), "1");
+    EXPECT_EQ(Step(3), "none");
+
+    DiskOk();
+    ViewData view(1);
+    view.data = {"Main", ""};
+    ASSERT_TRUE(view.Save());
+    EXPECT_FALSE(JsonSaveModel::HasUnsavedRecords());
+    EXPECT_EQ(Step(1), "3");
+    EXPECT_EQ(Step(3), "3");
+}
+
+TEST_F(UnsavedRecordsTest, ASlotFolderThatCouldNotBeMadeIsMadeWhenWritingWorks) {
+    FullDisk();
+    EXPECT_FALSE(JsonSaveModel::CreateSlot(1));
+    ItemData items(1);
+    items.data.emplace().Add("Key1", 1);
+    EXPECT_FALSE(items.Save());
+    EXPECT_FALSE(JsonSaveModel::HasSlot(1));
+    EXPECT_TRUE(JsonSaveModel::HasUnsavedRecords());
+
+    DiskOk();
+    EXPECT_TRUE(JsonSaveModel::RetryUnsavedRecords());
+    auto read = JsonSaveModel::Load<ItemData>(1);
+    ASSERT_TRUE(read && read->data);
+    EXPECT_EQ(*read->data->Find("Key1"), 1);
+}
+
+TEST_F(UnsavedRecordsTest, ADeletedSlotIsNotWrittenAgain) {
+    ASSERT_TRUE(JsonSaveModel::CreateSlot(2));
+    FullDisk();
+    FlagData flags(2);
+    EXPECT_FALSE(flags.Save());
+    DiskOk();
+    ASSERT_TRUE(JsonSaveModel::DeleteSlot(2));
+    EXPECT_FALSE(JsonSaveModel::HasUnsavedRecords());
+    EXPECT_TRUE(JsonSaveModel::RetryUnsavedRecords());
+    EXPECT_FALSE(JsonSaveModel::HasSlot(2));
+}
+
+TEST_F(UnsavedRecordsTest, ASaveIntoASlotNobodyMadeIsAnErrorNotAWait) {
+    FlagData flags(7);
+    EXPECT_FALSE(flags.Save());
+    EXPECT_FALSE(JsonSaveModel::HasUnsavedRecords());
+}
+
+}  // namespace
