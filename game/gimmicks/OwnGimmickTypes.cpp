@@ -1,6 +1,17 @@
 // Content registration of this game's own gimmicks.
 #include "core/gimmicks/SwapGimmick.h"
+#include "core/gimmicks/AttachItemGimmick.h"
+#include "core/gimmicks/BaseMovieGimmick.h"
+#include "core/views/ViewUnit.h"
+#include "game/gimmicks/ConnectionHoleGimmick.h"
+#include "game/gimmicks/ExitDoor2Gimmick.h"
+#include "game/gimmicks/FenceGimmick.h"
 #include "game/gimmicks/GridDrawerGimmick.h"
+#include "game/gimmicks/RoomLampGimmick.h"
+#include "game/gimmicks/SignBoardGimmick.h"
+#include "game/gimmicks/UpdateInfoMessageGimmick.h"
+#include "game/player/InfoMessage.h"
+#include "game/screens/ExMessageUI.h"
 #include "game/gimmicks/GridGimmick.h"
 #include "game/gimmicks/RatMovieGimmick.h"
 #include "game/gimmicks/TestTubeGimmick.h"
@@ -60,9 +71,71 @@ void RatMovieGimmick::Describe(Platform::TypeBuilder<RatMovieGimmick>& type) {
         .Method("EnterRoom", &RatMovieGimmick::EnterRoom);
 }
 
+void ConnectionHoleGimmick::Describe(Platform::TypeBuilder<ConnectionHoleGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("attachItemGimmick", &ConnectionHoleGimmick::attachItemGimmick)
+        .Field("receiveMessage", &ConnectionHoleGimmick::receiveMessage)
+        .Field("passByFlag", &ConnectionHoleGimmick::passByFlag)
+        .Field("passPlayer", &ConnectionHoleGimmick::passPlayer)
+        .Field("breakAudioID", &ConnectionHoleGimmick::breakAudioID)
+        .Field("breakMessage", &ConnectionHoleGimmick::breakMessage)
+        .Field("infoMessage", &ConnectionHoleGimmick::infoMessage);
+}
+
+void UpdateInfoMessageGimmick::Describe(Platform::TypeBuilder<UpdateInfoMessageGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("updateFlagID", &UpdateInfoMessageGimmick::updateFlagID)
+        .Field("infoMessage", &UpdateInfoMessageGimmick::infoMessage)
+        .Method("EnterRoom", &UpdateInfoMessageGimmick::EnterRoom);
+}
+
+void RoomLampGimmick::Describe(Platform::TypeBuilder<RoomLampGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("roomLampOnFlag", &RoomLampGimmick::roomLampOnFlag)
+        .Field("roomLampOff", &RoomLampGimmick::roomLampOff);
+}
+
+void ExitDoor2Gimmick::Describe(Platform::TypeBuilder<ExitDoor2Gimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("player2EquipFlagID", &ExitDoor2Gimmick::player2EquipFlagID)
+        .Field("exitViewID", &ExitDoor2Gimmick::exitViewID)
+        .Field("doorOpenMovieGimmick", &ExitDoor2Gimmick::doorOpenMovieGimmick)
+        .Field("roomSwitchBtn", &ExitDoor2Gimmick::roomSwitchBtn)
+        .Field("openMessage", &ExitDoor2Gimmick::openMessage)
+        .Field("notOpenMessage", &ExitDoor2Gimmick::notOpenMessage)
+        .Field("messageUI", &ExitDoor2Gimmick::messageUI)
+        .Method("TouchDoor", &ExitDoor2Gimmick::TouchDoor);
+}
+
+void FenceGimmick::Describe(Platform::TypeBuilder<FenceGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("openFenceFlagID", &FenceGimmick::openFenceFlagID)
+        .Field("fenceViewID", &FenceGimmick::fenceViewID)
+        .Field("outside4ViewID", &FenceGimmick::outside4ViewID)
+        .Field("fenceViewUnit", &FenceGimmick::fenceViewUnit)
+        .Method("SyncMoveViewBtn", &FenceGimmick::SyncMoveViewBtn);
+}
+
+void SignBoardGimmick::Describe(Platform::TypeBuilder<SignBoardGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("openFenceFlagID", &SignBoardGimmick::openFenceFlagID)
+        .Field("player1EquipFlagID", &SignBoardGimmick::player1EquipFlagID)
+        .Field("signBoardViewID", &SignBoardGimmick::signBoardViewID)
+        .Field("openFanceMovie", &SignBoardGimmick::openFanceMovie)
+        .Field("openFanceMovie2", &SignBoardGimmick::openFanceMovie2)
+        .Field("fenceGimmick", &SignBoardGimmick::fenceGimmick)
+        .Field("rabbitMessage", &SignBoardGimmick::rabbitMessage);
+}
+
 }  // namespace Quince
 
 TWOROOMS_REGISTER_COMPONENT(Quince::GridDrawerGimmick, "GridDrawerGimmick")
 TWOROOMS_REGISTER_COMPONENT(Quince::GridGimmick, "GridGimmick")
 TWOROOMS_REGISTER_COMPONENT(Quince::TestTubeGimmick, "TestTubeGimmick")
 TWOROOMS_REGISTER_COMPONENT(Quince::RatMovieGimmick, "RatMovieGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::ConnectionHoleGimmick, "ConnectionHoleGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::UpdateInfoMessageGimmick, "UpdateInfoMessageGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::RoomLampGimmick, "RoomLampGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::ExitDoor2Gimmick, "ExitDoor2Gimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::FenceGimmick, "FenceGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::SignBoardGimmick, "SignBoardGimmick")

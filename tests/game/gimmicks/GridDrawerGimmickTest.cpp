@@ -84,7 +84,7 @@ TEST_F(GridDrawerTest, TheLastFourLettersOpenTheCabinetOnlyInOrderAndWithBothCar
             Open(*letter);
             EXPECT_EQ(OpenDrawers().size(), 1u) << c.opened << ": one drawer open at a time";
         }
-        EXPECT_EQ(Text("InputGridDrawer"), c.record) << c.opened;
+        EXPECT_EQ(FlagText("InputGridDrawer"), c.record) << c.opened;
         EXPECT_EQ(flags->Read("UnlockGridDrawer"), c.unlocked) << c.opened;
     }
 }
@@ -109,7 +109,7 @@ TEST_F(GridDrawerTest, ACodeEnteredBeforeTheSecondCardMustBeEnteredAgainInFull) 
     for (char letter : std::string("IOBX")) Open(letter);
     flags->Write("ScratchCard", true);
     Open('X');
-    EXPECT_EQ(Text("InputGridDrawer"), "OBXX");
+    EXPECT_EQ(FlagText("InputGridDrawer"), "OBXX");
     EXPECT_FALSE(flags->Read("UnlockGridDrawer"));
     for (char letter : std::string("IOBX")) Open(letter);
     EXPECT_TRUE(flags->Read("UnlockGridDrawer"));
@@ -121,7 +121,7 @@ TEST_F(GridDrawerTest, ASolvedCabinetNoLongerRecords) {
     Wait(0.6f);
     Open('A');
     Open('I');
-    EXPECT_EQ(Text("InputGridDrawer"), "IOBX");
+    EXPECT_EQ(FlagText("InputGridDrawer"), "IOBX");
     EXPECT_TRUE(flags->Read("UnlockGridDrawer"));
     EXPECT_EQ(OpenDrawers(), std::vector<int>{8});  // the drawers still open and close
 }
@@ -140,7 +140,7 @@ TEST_F(GridDrawerTest, ACabinetWithoutAllDrawersSaysSoAndWorksWithThoseItHas) {
     EXPECT_EQ(log.Count("GridDrawerGimmick"), 1);
     a.closedSide->Swap();
     b.closedSide->Swap();
-    EXPECT_EQ(Text("InputGridDrawer"), "AC");
+    EXPECT_EQ(FlagText("InputGridDrawer"), "AC");
     EXPECT_FALSE(a.IsOpen());
     EXPECT_TRUE(b.IsOpen());
 }

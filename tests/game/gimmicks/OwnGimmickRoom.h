@@ -52,7 +52,7 @@ public:
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) engine.Frame(1 / 60.f);
     }
     bool TouchOn() const { return hits->IsOn(); }
-    std::string Text(const char* key) const { return flags->Read<std::string>(key); }
+    std::string FlagText(const char* key) const { return flags->Read<std::string>(key); }
 };
 
 }  // namespace OwnGimmickTest

@@ -49,7 +49,7 @@ protected:
         dependent->syncs = 0;
     }
     std::string Arrangement() {
-        return Text("TestTube1") + Text("TestTube2") + Text("TestTube3") + Text("TestTube4");
+        return FlagText("TestTube1") + FlagText("TestTube2") + FlagText("TestTube3") + FlagText("TestTube4");
     }
     // What the rack shows: per place the active tube child, or "^" when lifted.
     std::string Shown() const {
