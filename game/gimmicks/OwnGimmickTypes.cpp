@@ -3,7 +3,17 @@
 #include "core/gimmicks/AttachItemGimmick.h"
 #include "core/gimmicks/BaseMovieGimmick.h"
 #include "core/views/ViewUnit.h"
+#include "app/touch/ETButton.h"
+#include "core/gimmicks/ButtonGimmick.h"
 #include "game/gimmicks/ConnectionHoleGimmick.h"
+#include "game/gimmicks/DTMovieGimmick.h"
+#include "game/gimmicks/ImageSwitchMovieGimmick.h"
+#include "game/gimmicks/KnockOpenGimmick.h"
+#include "game/gimmicks/MultipleDetailGimmick.h"
+#include "game/gimmicks/SwapDefaultGimmick.h"
+#include "game/gimmicks/SwitchBoxGimmick.h"
+#include "game/gimmicks/VendingMachineGimmick.h"
+#include "game/gimmicks/WallRackGimmick.h"
 #include "game/gimmicks/ExitDoor2Gimmick.h"
 #include "game/gimmicks/FenceGimmick.h"
 #include "game/gimmicks/GridDrawerGimmick.h"
@@ -127,6 +137,78 @@ void SignBoardGimmick::Describe(Platform::TypeBuilder<SignBoardGimmick>& type) {
         .Field("rabbitMessage", &SignBoardGimmick::rabbitMessage);
 }
 
+void DTMovieGimmick::Describe(Platform::TypeBuilder<DTMovieGimmick>& type) {
+    type.Inherit<EG::BaseMovieGimmick>().Field("movie", &DTMovieGimmick::movie).Field("loop", &DTMovieGimmick::loop);
+}
+
+void ImageSwitchMovieGimmick::Describe(Platform::TypeBuilder<ImageSwitchMovieGimmick>& type) {
+    type.Inherit<EG::BaseMovieGimmick>()
+        .Field("targetImage", &ImageSwitchMovieGimmick::targetImage)
+        .Field("sprites", &ImageSwitchMovieGimmick::sprites)
+        .Field("fps", &ImageSwitchMovieGimmick::fps)
+        .Field("loops", &ImageSwitchMovieGimmick::loops);
+}
+
+void KnockOpenGimmick::Describe(Platform::TypeBuilder<KnockOpenGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("knockObjectBtn", &KnockOpenGimmick::knockObjectBtn)
+        .Field("swapGimmick", &KnockOpenGimmick::swapGimmick)
+        .Field("knockAudioID", &KnockOpenGimmick::knockAudioID)
+        .Field("knockMessage", &KnockOpenGimmick::knockMessage)
+        .Field("openMessage", &KnockOpenGimmick::openMessage)
+        .Method("TouchKnockObject", &KnockOpenGimmick::TouchKnockObject);
+}
+
+void MultipleDetailGimmick::Describe(Platform::TypeBuilder<MultipleDetailGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("objs", &MultipleDetailGimmick::objs)
+        .Field("itemID", &MultipleDetailGimmick::itemID)
+        .Field("distance", &MultipleDetailGimmick::distance);
+}
+
+void SwapDefaultGimmick::Describe(Platform::TypeBuilder<SwapDefaultGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("swapGimmicks", &SwapDefaultGimmick::swapGimmicks)
+        .Method("DefaultAll", &SwapDefaultGimmick::DefaultAll);
+}
+
+void SwitchBoxGimmick::Describe(Platform::TypeBuilder<SwitchBoxGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("inputFlag", &SwitchBoxGimmick::inputFlag)
+        .Field("unlockRefrigeratorDoorFlag", &SwitchBoxGimmick::unlockRefrigeratorDoorFlag)
+        .Field("unlockFlag", &SwitchBoxGimmick::unlockFlag)
+        .Field("unlockAudio", &SwitchBoxGimmick::unlockAudio)
+        .Field("resetAudioID", &SwitchBoxGimmick::resetAudioID)
+        .Field("unlockSyncObj", &SwitchBoxGimmick::unlockSyncObj)
+        .Field("switchDefaultFlags", &SwitchBoxGimmick::switchDefaultFlags)
+        .Field("switcheOffs", &SwitchBoxGimmick::switcheOffs)
+        .Field("unlockMessage", &SwitchBoxGimmick::unlockMessage)
+        .Method("Match", &SwitchBoxGimmick::Match);
+}
+
+void VendingMachineGimmick::Describe(Platform::TypeBuilder<VendingMachineGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("coinSlotButtonGimmick", &VendingMachineGimmick::coinSlotButtonGimmick)
+        .Field("coinItemID", &VendingMachineGimmick::coinItemID)
+        .Field("insertCoinFlagID", &VendingMachineGimmick::insertCoinFlagID)
+        .Field("display", &VendingMachineGimmick::display)
+        .Field("displaySprs", &VendingMachineGimmick::displaySprs)
+        .Field("coinAudio", &VendingMachineGimmick::coinAudio)
+        .Field("insertCoinMessage", &VendingMachineGimmick::insertCoinMessage)
+        .Method("TouchCoinSlot", &VendingMachineGimmick::TouchCoinSlot)
+        .Method("UpdateDisplay", &VendingMachineGimmick::UpdateDisplay);
+}
+
+void WallRackGimmick::Describe(Platform::TypeBuilder<WallRackGimmick>& type) {
+    type.Inherit<EG::BaseExtraGimmick>()
+        .Field("moveType", &WallRackGimmick::moveType)
+        .Field("trigger", &WallRackGimmick::trigger)
+        .Field("wallRackFlag", &WallRackGimmick::wallRackFlag)
+        .Field("moveAudioID", &WallRackGimmick::moveAudioID)
+        .Field("moveMessage", &WallRackGimmick::moveMessage)
+        .Method("TouchTrigger", &WallRackGimmick::TouchTrigger);
+}
+
 }  // namespace Quince
 
 TWOROOMS_REGISTER_COMPONENT(Quince::GridDrawerGimmick, "GridDrawerGimmick")
@@ -139,3 +221,11 @@ TWOROOMS_REGISTER_COMPONENT(Quince::RoomLampGimmick, "RoomLampGimmick")
 TWOROOMS_REGISTER_COMPONENT(Quince::ExitDoor2Gimmick, "ExitDoor2Gimmick")
 TWOROOMS_REGISTER_COMPONENT(Quince::FenceGimmick, "FenceGimmick")
 TWOROOMS_REGISTER_COMPONENT(Quince::SignBoardGimmick, "SignBoardGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::DTMovieGimmick, "DTMovieGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::ImageSwitchMovieGimmick, "ImageSwitchMovieGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::KnockOpenGimmick, "KnockOpenGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::MultipleDetailGimmick, "MultipleDetailGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::SwapDefaultGimmick, "SwapDefaultGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::SwitchBoxGimmick, "SwitchBoxGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::VendingMachineGimmick, "VendingMachineGimmick")
+TWOROOMS_REGISTER_COMPONENT(Quince::WallRackGimmick, "WallRackGimmick")
