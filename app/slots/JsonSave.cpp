@@ -3,7 +3,10 @@
 #include <string>
 
 #include "app/save/BaseJsonSavePlayerData.h"
+#include "app/save/FlagData.h"
+#include "app/save/ItemData.h"
 #include "app/save/JsonSaveModel.h"
+#include "app/save/ViewData.h"
 #include "app/slots/SaveSlotUI.h"
 #include "app/viewer/Modal.h"
 #include "app/viewer/Viewer.h"
@@ -75,6 +78,15 @@ bool JsonSave::GetIsLatest(int slotNo) const {
     return data && data->GetIsLatest(slotNo);
 }
 
+bool JsonSave::IsDamaged(int slotNo) const {
+    auto damaged = [](int n) {
+        using M = JsonSaveModel;
+        return (M::HasData<FlagData>(n) && !M::Load<FlagData>(n)) || (M::HasData<ItemData>(n) && !M::Load<ItemData>(n)) ||
+               (M::HasData<ViewData>(n) && !M::Load<ViewData>(n));
+    };
+    return damaged(slotNo) || (pairedSlotOffset != 0 && damaged(slotNo + pairedSlotOffset));
+}
+
 void JsonSave::ShowNowPlaying() {
     for (SaveSlotUI* slot : slots)
         if (slot) slot->ShowNowPlaying();
@@ -88,6 +100,7 @@ void JsonSave::SetNewGameMode() {
         const int n = slot->slotNo;
         if (JsonSaveModel::HasSlot(n)) {
             slot->SetOverwriteMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
+            slot->ShowDamaged(IsDamaged(n));
         } else {
             slot->SetCreateMode();
         }
@@ -102,6 +115,7 @@ void JsonSave::SetLoadGameMode() {
         const int n = slot->slotNo;
         if (JsonSaveModel::HasSlot(n)) {
             slot->SetLoadMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
+            slot->ShowDamaged(IsDamaged(n));
         } else {
             slot->SetNoDataMode();
         }
@@ -116,8 +130,10 @@ void JsonSave::SetPasteMode(int source) {
         const int n = slot->slotNo;
         if (n == copySlot) {
             slot->SetCopyMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
+            slot->ShowDamaged(IsDamaged(n));
         } else if (JsonSaveModel::HasSlot(n)) {
             slot->SetOverwritePasteMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
+            slot->ShowDamaged(IsDamaged(n));
         } else {
             slot->SetPasteMode();
         }
@@ -133,8 +149,10 @@ void JsonSave::ModeReset() {
 }
 
 void JsonSave::ShowOverwrite(int slotNo) {
-    if (SaveSlotUI* slot = GetSlotUI(slotNo))
+    if (SaveSlotUI* slot = GetSlotUI(slotNo)) {
         slot->SetOverwriteMode(GetPlayTime(slotNo), GetIsCleard(slotNo), GetIsLatest(slotNo));
+        slot->ShowDamaged(IsDamaged(slotNo));
+    }
 }
 
 void JsonSave::DeleteGameFolders(int slotNo) {

@@ -59,6 +59,9 @@ public:
     int GetPlayTime(int slotNo) const;
     bool GetIsCleard(int slotNo) const;
     bool GetIsLatest(int slotNo) const;
+    // True when a record file of the slot's game (with its second folder) is there
+    // but does not read.
+    bool IsDamaged(int slotNo) const;
     void ShowNowPlaying();
     // The player-data component beside this one; null when there is none.
     BaseJsonSavePlayerData* GetPlayerData() const;

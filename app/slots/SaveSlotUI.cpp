@@ -49,6 +49,7 @@ void SaveSlotUI::SetCreateMode() {
     SetOn(clearImage, false);
     SetOn(nowPlayingImg, false);
     SetOn(latestDataImg, false);
+    SetOn(damagedImg, false);
     FinishMode();
 }
 
@@ -66,6 +67,7 @@ void SaveSlotUI::SetNoDataMode() {
     SetOn(clearImage, false);
     SetOn(nowPlayingImg, false);
     SetOn(latestDataImg, false);
+    SetOn(damagedImg, false);
     FinishMode();
 }
 
@@ -122,6 +124,7 @@ void SaveSlotUI::SetPasteMode() {
     SetOn(noDataImg, false);
     SetOn(playTime, false);
     SetOn(nowPlayingImg, false);
+    SetOn(damagedImg, false);
     FinishMode();
 }
 
@@ -167,6 +170,8 @@ void SaveSlotUI::ShowPlayTime(int time) {
 }
 
 void SaveSlotUI::ShowClear(bool isCleared) { SetOn(clearImage, isCleared); }
+
+void SaveSlotUI::ShowDamaged(bool isDamaged) { SetOn(damagedImg, isDamaged); }
 
 void SaveSlotUI::ShowNowPlaying() {
     if (!latestDataImg || !latestDataImg->ActiveSelf()) return;

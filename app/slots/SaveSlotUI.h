@@ -46,6 +46,9 @@ public:
     void ShowClear(bool isCleared);
     // Turns the latest mark, when shown, into the now-playing mark.
     void ShowNowPlaying();
+    // The mark of a slot with a record file that does not read; the modes without
+    // data hide it.
+    void ShowDamaged(bool isDamaged);
 
     void SetSlotNo(int value) { slotNo = value; }
     int GetSlotNo() const { return slotNo; }
@@ -68,6 +71,7 @@ public:
     Platform::SceneObject* latestDataImg = nullptr;
     BaseTouch* createBtn = nullptr;
     BaseTouch* overwriteBtn = nullptr;
+    Platform::SceneObject* damagedImg = nullptr;
 
 private:
     void Bind(BaseTouch* button, const char* operation, SlotAction f);

@@ -26,7 +26,8 @@ void SaveSlotUI::Describe(Platform::TypeBuilder<SaveSlotUI>& type) {
         .Field("nowPlayingImg", &SaveSlotUI::nowPlayingImg)
         .Field("latestDataImg", &SaveSlotUI::latestDataImg)
         .Field("createBtn", &SaveSlotUI::createBtn)
-        .Field("overwriteBtn", &SaveSlotUI::overwriteBtn);
+        .Field("overwriteBtn", &SaveSlotUI::overwriteBtn)
+        .Field("damagedImg", &SaveSlotUI::damagedImg);
 }
 
 void JsonSave::Describe(Platform::TypeBuilder<JsonSave>& type) {

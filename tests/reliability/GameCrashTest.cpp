@@ -53,7 +53,7 @@ std::string Tail(const std::string& text, size_t bytes = 3000) {
 }
 
 std::vector<std::string> GameArgs(const Setup& setup, const std::string& script, const std::string& data) {
-    return {setup.game, "--headless", "--fast", "--lang", "en", "--script", script, "--data-dir", data};
+    return {setup.game, "--headless", "--fast", "--offline", "--lang", "en", "--script", script, "--data-dir", data};
 }
 
 // Every file of the data folder that the game reads, with its contents, in name order.
