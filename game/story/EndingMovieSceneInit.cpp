@@ -4,6 +4,7 @@
 #include "app/scene/SceneMover.h"
 #include "app/scene/SceneToucher.h"
 #include "app/viewer/Modal.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/story/MovieSceneResizer.h"
 #include "game/talk/EndingTalkWindow.h"
 #include "platform/engine/Engine.h"
@@ -30,6 +31,13 @@ Platform::Group& GroupOf(SceneObject& object) {
 
 void SetAlpha(SceneObject* object, float alpha) {
     if (object) GroupOf(*object).alpha = alpha;
+}
+
+// Walking or standing; a figure without its animation just moves as it is.
+void SetWalking(SceneObject* player, bool walking) {
+    PlayerAnimation* animation = player ? player->GetComponent<PlayerAnimation>() : nullptr;
+    if (!animation) return;
+    walking ? animation->PlayWalking() : animation->PlayIdol();
 }
 
 }  // namespace
@@ -84,8 +92,10 @@ void EndingMovieSceneInit::PlayMainSequence() {
     s.AppendInterval(0.5f);
     // 2 - 2.5 s: Haru walks in.
     if (player2) {
+        s.AppendCallback([this] { SetWalking(player2, true); });
         s.Append(tweens.Move(*player2, Vec3{100, 0, 0}, 0.5f)->SetRelative().SetEase(Ease::Linear));
         s.Join(tweens.Fade(GroupOf(*player2), 1, 0.5f)->SetEase(Ease::Linear));
+        s.AppendCallback([this] { SetWalking(player2, false); });
     } else {
         s.AppendInterval(0.5f);
     }
@@ -158,6 +168,8 @@ void EndingMovieSceneInit::PlayMovie2() {
     Platform::Sequence& s = *seq4;
     s.SetLink(*GetObject()).AppendInterval(0.5f).AppendCallback([this] {
         if (player1) player1->localEuler = {0, -180, 0};
+        SetWalking(player1, true);
+        SetWalking(player2, true);
     });
     // Both walk off to the right together.
     bool first = true;
