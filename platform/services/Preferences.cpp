@@ -35,7 +35,8 @@ void Preferences::Load() {
 void Preferences::Save() const {
     if (filePath_.empty()) return;
     nlohmann::json json = nlohmann::json::object();
-    for (auto& [key, value] : values_) std::visit([&](auto& v) { json[key] = v; }, value);
+    // A named entry, not a structured binding: clang 14 cannot capture those.
+    for (auto& entry : values_) std::visit([&](auto& v) { json[entry.first] = v; }, entry.second);
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(filePath_).parent_path(), error);
     std::string temporary = filePath_ + ".tmp";
