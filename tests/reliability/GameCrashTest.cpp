@@ -142,20 +142,22 @@ private:
         const std::string data = scratch_.NewDataFolder(name);
         const std::string when = name + " (killed after " + std::to_string(delay.count()) + " us)";
         {
-            ChildProcess play(GameArgs(setup_, setup_.play, data));
+            ChildProcess play(GameArgs(setup_, setup_.play, data), data + "-play.log");
             std::this_thread::sleep_for(delay);
             if (play.Kill()) {
                 ++kills_;
             } else {
                 int exitCode = 0;
                 play.Wait(1s, exitCode);
-                if (exitCode != 0) Fail(when + ": the play ended on its own with " + std::to_string(exitCode));
+                if (exitCode != 0)
+                    Fail(when + ": the play ended on its own with " + std::to_string(exitCode) + ":\n" +
+                         Tail(ChildProcess::ReadLog(data + "-play.log")));
             }
         }
         if (CheckRecords(setup_, data, when) && ShouldContinue(data)) Continue(data, when);
         std::error_code error;
         fs::remove_all(data, error);
-        for (const char* log : {"-check.log", "-run.log"}) fs::remove(data + log, error);
+        for (const char* log : {"-check.log", "-run.log", "-play.log"}) fs::remove(data + log, error);
     }
 
     // Only a slot the title would offer is continued, and each distinct state once.
