@@ -9,40 +9,17 @@
 #include "platform/ui/HitTester.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace Platform {
 namespace {
 
+using UiBuilder::Box;
+using UiBuilder::Fill;
+using UiBuilder::Label;
+
 Color Hex(unsigned rgb, float alpha = 1) {
     return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
-}
-
-SceneObject* Box(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    SceneObject* object = parent->CreateChild(name);
-    object->hasRect = true;
-    object->localPosition = {pos.x, pos.y, 0};
-    object->rectSize = size;
-    return object;
-}
-
-Image* Fill(SceneObject* object, Color color, bool hit, std::string picture = {}) {
-    Image* image = object->AddComponent<Image>();
-    image->color = color;
-    image->hitTarget = hit;
-    image->picture = std::move(picture);
-    return image;
-}
-
-Text* Label(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
-            float fontSize, Color color, bool bold = false) {
-    SceneObject* object = Box(parent, name, pos, size);
-    Text* label = object->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->bold = bold;
-    label->hitTarget = false;
-    return label;
 }
 
 SceneObject* Button(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color color,
