@@ -36,14 +36,7 @@ void SaveSlotUI::SetPasteAction(SlotAction f) { Bind(pasteBtn, "Paste", std::mov
 void SaveSlotUI::SetOverwritePasteAction(SlotAction f) { Bind(pasteBtn, "Paste", std::move(f)); }
 
 void SaveSlotUI::SetCreateMode() {
-    SetOn(createBtn, true);
-    SetOn(loadBtn, false);
-    SetOn(overwriteBtn, false);
-    SetOn(newBtn, true);
-    SetOn(copyBtn, false);
-    SetOn(deleteBtn, false);
-    SetOn(copyImg, false);
-    SetOn(pasteBtn, false);
+    ShowControls({true, false, false, true, false, false, false, false});
     if (newBtn) SetOn(noDataImg, false);
     SetOn(playTime, false);
     SetOn(clearImage, false);
@@ -54,14 +47,7 @@ void SaveSlotUI::SetCreateMode() {
 }
 
 void SaveSlotUI::SetNoDataMode() {
-    SetOn(createBtn, false);
-    SetOn(loadBtn, false);
-    SetOn(overwriteBtn, false);
-    SetOn(newBtn, false);
-    SetOn(copyBtn, false);
-    SetOn(deleteBtn, false);
-    SetOn(copyImg, false);
-    SetOn(pasteBtn, false);
+    ShowControls({false, false, false, false, false, false, false, false});
     SetOn(noDataImg, true);
     SetOn(playTime, false);
     SetOn(clearImage, false);
@@ -72,55 +58,27 @@ void SaveSlotUI::SetNoDataMode() {
 }
 
 void SaveSlotUI::SetOverwriteMode(int time, bool isCleared, bool isLatest) {
-    SetOn(createBtn, false);
-    SetOn(loadBtn, newBtn != nullptr);
-    SetOn(overwriteBtn, true);
-    SetOn(newBtn, true);
-    SetOn(copyBtn, true);
-    SetOn(deleteBtn, true);
-    SetOn(copyImg, false);
-    SetOn(pasteBtn, false);
+    ShowControls({false, newBtn != nullptr, true, true, true, true, false, false});
     SetOn(nowPlayingImg, false);
     ShowSlotData(time, isCleared, isLatest);
     FinishMode();
 }
 
 void SaveSlotUI::SetLoadMode(int time, bool isCleared, bool isLatest) {
-    SetOn(createBtn, false);
-    SetOn(loadBtn, true);
-    SetOn(overwriteBtn, false);
-    SetOn(newBtn, false);
-    SetOn(copyBtn, true);
-    SetOn(deleteBtn, true);
-    SetOn(copyImg, false);
-    SetOn(pasteBtn, false);
+    ShowControls({false, true, false, false, true, true, false, false});
     SetOn(nowPlayingImg, false);
     ShowSlotData(time, isCleared, isLatest);
     FinishMode();
 }
 
 void SaveSlotUI::SetCopyMode(int time, bool isCleared, bool isLatest) {
-    SetOn(createBtn, false);
-    SetOn(loadBtn, true);
-    SetOn(overwriteBtn, false);
-    SetOn(newBtn, false);
-    SetOn(copyBtn, false);
-    SetOn(deleteBtn, false);
-    SetOn(copyImg, true);
-    SetOn(pasteBtn, false);
+    ShowControls({false, true, false, false, false, false, true, false});
     ShowSlotData(time, isCleared, isLatest);
     FinishMode();
 }
 
 void SaveSlotUI::SetPasteMode() {
-    SetOn(createBtn, false);
-    SetOn(loadBtn, false);
-    SetOn(overwriteBtn, false);
-    SetOn(newBtn, false);
-    SetOn(copyBtn, false);
-    SetOn(deleteBtn, false);
-    SetOn(copyImg, false);
-    SetOn(pasteBtn, true);
+    ShowControls({false, false, false, false, false, false, false, true});
     SetOn(noDataImg, false);
     SetOn(playTime, false);
     SetOn(nowPlayingImg, false);
@@ -129,17 +87,21 @@ void SaveSlotUI::SetPasteMode() {
 }
 
 void SaveSlotUI::SetOverwritePasteMode(int time, bool isCleared, bool isLatest) {
-    SetOn(createBtn, false);
-    SetOn(loadBtn, true);
-    SetOn(overwriteBtn, false);
-    SetOn(newBtn, false);
-    SetOn(copyBtn, false);
-    SetOn(deleteBtn, false);
-    SetOn(copyImg, false);
-    SetOn(pasteBtn, true);
+    ShowControls({false, true, false, false, false, false, false, true});
     SetOn(nowPlayingImg, false);
     ShowSlotData(time, isCleared, isLatest);
     FinishMode();
+}
+
+void SaveSlotUI::ShowControls(const ModeControls& on) {
+    SetOn(createBtn, on.create);
+    SetOn(loadBtn, on.load);
+    SetOn(overwriteBtn, on.overwrite);
+    SetOn(newBtn, on.newGame);
+    SetOn(copyBtn, on.copy);
+    SetOn(deleteBtn, on.remove);
+    SetOn(copyImg, on.copySource);
+    SetOn(pasteBtn, on.paste);
 }
 
 void SaveSlotUI::ShowSlotData(int time, bool isCleared, bool isLatest) {

@@ -74,7 +74,12 @@ public:
     Platform::SceneObject* damagedImg = nullptr;
 
 private:
+    // Which of the slot's controls a mode shows, in the order of the mode table.
+    struct ModeControls {
+        bool create, load, overwrite, newGame, copy, remove, copySource, paste;
+    };
     void Bind(BaseTouch* button, const char* operation, SlotAction f);
+    void ShowControls(const ModeControls& on);
     // The shared tail of the overwrite, load, copy and overwrite-paste modes.
     void ShowSlotData(int playTime, bool isCleared, bool isLatest);
     void FinishMode();
