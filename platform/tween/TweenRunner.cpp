@@ -138,6 +138,13 @@ int TweenRunner::KillTweensOf(const SceneObject& object, bool complete) {
 
 int TweenRunner::ActiveCount() const { return static_cast<int>(Outermost().size()); }
 
+int TweenRunner::FiniteActiveCount() const {
+    int finite = 0;
+    for (const auto& tween : Outermost())
+        if (tween->Loops() >= 0) ++finite;
+    return finite;
+}
+
 std::vector<std::shared_ptr<Tween>> TweenRunner::Outermost() const {
     std::vector<std::shared_ptr<Tween>> running;
     for (const auto& tween : tweens_)

@@ -64,6 +64,8 @@ public:
     int KillTweensOf(const SceneObject& object, bool complete = false);
     // Outermost tweens not yet ended.
     int ActiveCount() const;
+    // Outermost tweens not yet ended that would end by themselves: endless loops left out.
+    int FiniteActiveCount() const;
 
 private:
     template <class T> std::shared_ptr<T> Add(std::shared_ptr<T> tween);

@@ -110,6 +110,23 @@ TEST_F(TweenTest, EndlessYoyoNeverCompletesNotEvenWhenStoppedWithCompletion) {
     EXPECT_EQ(completions, 0);
 }
 
+// Endless loops are left out of the tweens that end by themselves; paused ones still count.
+TEST_F(TweenTest, FiniteCountLeavesOutEndlessLoops) {
+    float a = 0, b = 0;
+    auto endless = runner.To<float>([&] { return a; }, [&](float v) { a = v; }, 1, 0.5f);
+    endless->SetLoops(-1, LoopType::Yoyo);
+    auto once = runner.To<float>([&] { return b; }, [&](float v) { b = v; }, 1, 0.5f);
+    once->Pause();
+    Frames(1);
+    EXPECT_EQ(runner.ActiveCount(), 2);
+    EXPECT_EQ(runner.FiniteActiveCount(), 1);
+    once->Play();
+    Frames(60);
+    EXPECT_FALSE(once->IsActive());
+    EXPECT_EQ(runner.ActiveCount(), 1);
+    EXPECT_EQ(runner.FiniteActiveCount(), 0);
+}
+
 // Every way of stopping with completion leaves the end state and runs the completion once.
 TEST_F(TweenTest, StoppingWithCompletionRunsTheCompletionOnce) {
     struct StopCase {

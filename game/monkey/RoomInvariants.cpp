@@ -1,0 +1,91 @@
+#include "game/monkey/RoomInvariants.h"
+
+#include <algorithm>
+
+#include "app/scene/SceneToucher.h"
+#include "core/items/ItemMain.h"
+#include "core/items/ItemUnit.h"
+#include "core/main/EscGameMain.h"
+#include "core/main/GameToucher.h"
+#include "core/views/ViewMain.h"
+#include "core/views/ViewUnit.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/HitTester.h"
+
+namespace Quince {
+namespace {
+
+std::string CheckViews(const EG::ViewMain& views, bool settled) {
+    EG::ViewUnit* current = views.GetCurrentView();
+    if (!current) return "no current view (the view store names '" + views.GetViewIDs().item1 + "')";
+    if (!current->GetObject()->ActiveSelf())
+        return "the current view " + views.GetViewIDs().item1 + " is not active";
+    if (!settled) return {};
+    for (EG::ViewUnit* unit : views.GetUnits())
+        if (unit != current && unit->GetObject()->ActiveSelf())
+            return "view " + unit->GetObject()->Name() + " is active besides the current view " +
+                   views.GetViewIDs().item1;
+    return {};
+}
+
+std::string CheckItems(const EG::ItemMain& items) {
+    const auto& list = items.GetOwnItems();
+    const auto& amounts = items.GetItemList();
+    if (static_cast<int>(list.size()) != static_cast<int>(amounts.Count()))
+        return "the inventory lists " + std::to_string(list.size()) + " items but holds amounts of " +
+               std::to_string(amounts.Count());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string id = list[i] ? list[i]->GetUnitID() : std::string("(null)");
+        const int32_t* amount = list[i] ? amounts.Find(list[i]) : nullptr;
+        if (!amount) return "the inventory lists " + id + " without an amount";
+        if (*amount < 1) return "the inventory holds " + std::to_string(*amount) + " of " + id;
+        if (std::find(list.begin(), list.begin() + static_cast<long>(i), list[i]) != list.begin() + static_cast<long>(i))
+            return "the inventory lists " + id + " twice";
+    }
+    const std::string& selected = items.GetSelectItemId();
+    if (!selected.empty() && items.GetItemAmount(selected) < 1)
+        return "the selected item " + selected + " is not held";
+    return {};
+}
+
+template <class Toucher> std::string CheckTouch(const Toucher& toucher, const std::string& what) {
+    for (const auto* testers : {&toucher.targetGraphicHitTesters, &toucher.targetPhysicsHitTesters})
+        for (Platform::HitTester* tester : *testers)
+            if (tester && !tester->IsOn())
+                return what + " left blocked: hit tester on " + tester->GetObject()->Path() + " is off";
+    for (Platform::Group* group : toucher.targetUIGroups)
+        if (group && !group->blocksHits)
+            return what + " left blocked: group on " + group->GetObject()->Path() + " lets hits pass";
+    return {};
+}
+
+}  // namespace
+
+std::string RoomInvariants::Check(Platform::Engine& engine, bool settled) {
+    for (Platform::Scene* scene : engine.Scenes().Scenes()) {
+        bool hasRoom = false;
+        for (EG::EscGameMain* room : scene->FindComponents<EG::EscGameMain>(true)) {
+            if (!room->DidInit()) continue;
+            hasRoom = true;
+            const std::string where = scene->Name() + " (" + room->GetObject()->Path() + "): ";
+            std::string wrong;
+            if (EG::ViewMain* views = room->GetViewMain()) wrong = CheckViews(*views, settled);
+            if (wrong.empty())
+                if (EG::ItemMain* items = room->GetItemMain()) wrong = CheckItems(*items);
+            if (wrong.empty() && settled)
+                if (EG::GameToucher* toucher = room->GetGameToucher()) wrong = CheckTouch(*toucher, "room touch");
+            if (!wrong.empty()) return where + wrong;
+        }
+        if (!hasRoom || !settled) continue;
+        for (Ember::SceneToucher* toucher : scene->FindComponents<Ember::SceneToucher>(true)) {
+            std::string wrong = CheckTouch(*toucher, "scene touch");
+            if (!wrong.empty()) return scene->Name() + ": " + wrong;
+        }
+    }
+    return {};
+}
+
+}  // namespace Quince
