@@ -2,20 +2,11 @@
 
 #include "app/text/CsvText.h"
 #include "app/text/TextAsset.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/ui/Text.h"
+#include "app/text/LanguageObjects.h"
 
 namespace Ember {
-namespace {
-void Fill(Platform::SceneObject* object, const std::string& text) {
-    if (!object) return;
-    if (auto* shown = object->GetComponent<Platform::Text>()) shown->text = text;
-}
-void Switch(Platform::SceneObject* on, Platform::SceneObject* off) {
-    if (off) off->SetActive(false);
-    if (on) on->SetActive(true);
-}
-}  // namespace
+using LanguageObjects::Fill;
+using LanguageObjects::Switch;
 
 void CSVLocalizeItem::PreviewInInspector() {
     std::string_view text = csvFile ? std::string_view(csvFile->text) : std::string_view{};

@@ -1,20 +1,11 @@
 #include "app/text/TextDataLocalizerItem.h"
 
 #include "app/text/ScriptableTextData.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/ui/Text.h"
+#include "app/text/LanguageObjects.h"
 
 namespace Ember {
-namespace {
-void Fill(Platform::SceneObject* object, const std::string& text) {
-    if (!object) return;
-    if (auto* shown = object->GetComponent<Platform::Text>()) shown->text = text;
-}
-void Switch(Platform::SceneObject* on, Platform::SceneObject* off) {
-    if (off) off->SetActive(false);
-    if (on) on->SetActive(true);
-}
-}  // namespace
+using LanguageObjects::Fill;
+using LanguageObjects::Switch;
 
 void TextDataLocalizerItem::PreviewInInspector() {
     strJP = data ? data->GetTextJP(ID) : std::string{};
