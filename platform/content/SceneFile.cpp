@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/content/ContentRoot.h"
 #include "platform/content/TypeBuilder.h"
@@ -13,8 +14,9 @@ namespace Platform {
 namespace {
 
 struct Template {
-    YAML::Node params;  // map of parameter defaults
-    YAML::Node object;
+    YAML::Node params;   // map of parameter defaults
+    YAML::Node object;   // one object...
+    YAML::Node objects;  // ...or a list of sibling objects, spliced where it is used
 };
 using Templates = std::map<std::string, Template>;
 
@@ -86,11 +88,17 @@ void ReadTemplates(const YAML::Node& node, Templates& templates, LoadContext& co
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
         const YAML::Node body = it->second;
-        if (!body.IsMap() || !body["object"]) {
-            context.Error(LineOf(it->first), "template '" + it->first.Scalar() + "' wants an object");
+        const bool one = body.IsMap() && body["object"];
+        const bool list = body.IsMap() && body["objects"] && body["objects"].IsSequence();
+        if (one == list) {
+            context.Error(LineOf(it->first), "template '" + it->first.Scalar() + "' wants an object or a list of objects");
             continue;
         }
-        templates[it->first.Scalar()] = {body["params"] ? body["params"] : YAML::Node(YAML::NodeType::Map), body["object"]};
+        if (templates.count(it->first.Scalar()))
+            context.Error(LineOf(it->first), "template '" + it->first.Scalar() + "' is defined twice");
+        templates.insert_or_assign(it->first.Scalar(),
+                                   Template{body["params"] ? body["params"] : YAML::Node(YAML::NodeType::Map),
+                                            one ? body["object"] : YAML::Node(), list ? body["objects"] : YAML::Node()});
     }
 }
 
@@ -120,27 +128,51 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
 
 // The object node with its template (if any) expanded; the instance's own keys
 // other than template/with override the template's.
-YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContext& context, int depth = 0) {
-    if (!node.IsMap() || !node["template"]) return node;
+// The template a node instantiates; null (with the error) when it names none.
+const Template* FindTemplate(const YAML::Node& node, const Templates& templates, LoadContext& context, int depth) {
     std::string name = node["template"].as<std::string>();
     auto it = templates.find(name);
     if (it == templates.end()) {
         context.Error(LineOf(node), "unknown template '" + name + "'");
-        return YAML::Node();
+        return nullptr;
     }
     if (depth > 16) {
         context.Error(LineOf(node), "template '" + name + "' instantiates itself");
-        return YAML::Node();
+        return nullptr;
     }
-    YAML::Node values = YAML::Clone(it->second.params);
+    return &it->second;
+}
+
+// The template's parameter defaults with the instance's `with` values over them.
+YAML::Node ParameterValues(const YAML::Node& node, const Template& found, LoadContext& context) {
+    YAML::Node values = YAML::Clone(found.params);
     if (const YAML::Node with = node["with"]) {
         for (auto w = with.begin(); w != with.end(); ++w) {
             std::string key = w->first.Scalar();
-            if (!it->second.params[key]) context.Error(LineOf(w->first), "template '" + name + "' has no parameter '" + key + "'");
+            if (!found.params[key])
+                context.Error(LineOf(w->first), "template '" + node["template"].Scalar() + "' has no parameter '" + key + "'");
             values[key] = w->second;
         }
     }
-    YAML::Node expanded = Substitute(it->second.object, values);
+    return values;
+}
+
+bool IsListTemplate(const YAML::Node& node, const Templates& templates) {
+    if (!node.IsMap() || !node["template"] || !node["template"].IsScalar()) return false;
+    auto it = templates.find(node["template"].Scalar());
+    return it != templates.end() && it->second.objects.IsSequence();
+}
+
+YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContext& context, int depth = 0) {
+    if (!node.IsMap() || !node["template"]) return node;
+    const Template* found = FindTemplate(node, templates, context, depth);
+    if (!found) return YAML::Node();
+    if (found->objects.IsSequence()) {
+        context.Error(LineOf(node), "template '" + node["template"].Scalar() +
+                                        "' is a list of objects: use it as an item of a children or objects list");
+        return YAML::Node();
+    }
+    YAML::Node expanded = Substitute(found->object, ParameterValues(node, *found, context));
     expanded = Expand(expanded, templates, context, depth + 1);
     if (!expanded.IsMap()) return YAML::Node();
     for (auto k = node.begin(); k != node.end(); ++k) {
@@ -150,11 +182,39 @@ YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContex
     return expanded;
 }
 
+// The items of a children or objects list with every list template spliced in
+// (and list templates inside those, in turn); other items are left as they are.
+void SpliceInto(const YAML::Node& item, const Templates& templates, LoadContext& context, std::vector<YAML::Node>& out,
+                int depth = 0) {
+    if (!IsListTemplate(item, templates)) {
+        out.push_back(item);
+        return;
+    }
+    const Template* found = FindTemplate(item, templates, context, depth);
+    if (!found) return;
+    for (auto k = item.begin(); k != item.end(); ++k) {
+        std::string key = k->first.Scalar();
+        if (key != "template" && key != "with")
+            context.Error(LineOf(k->first), "template '" + item["template"].Scalar() + "' is a list: '" + key +
+                                                "' cannot be set on it");
+    }
+    const YAML::Node list = Substitute(found->objects, ParameterValues(item, *found, context));
+    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, out, depth + 1);
+}
+
+std::vector<YAML::Node> SplicedItems(const YAML::Node& list, const Templates& templates, LoadContext& context) {
+    std::vector<YAML::Node> out;
+    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, out);
+    return out;
+}
+
 // ---- objects ----
 
 class TreeBuilder {
 public:
     TreeBuilder(LoadContext& context, const Templates& templates) : context_(context), templates_(templates) {}
+
+    std::vector<YAML::Node> Spliced(const YAML::Node& list) { return SplicedItems(list, templates_, context_); }
 
     std::unique_ptr<SceneObject> BuildObject(const YAML::Node& raw) {
         YAML::Node node = Expand(raw, templates_, context_);
@@ -179,8 +239,8 @@ public:
             if (!children.IsSequence()) {
                 context_.Error(LineOf(children), "object '" + object->Name() + "': children wants a list");
             } else {
-                for (size_t i = 0; i < children.size(); ++i)
-                    if (auto child = BuildObject(children[i])) object->AddChild(std::move(child));
+                for (const YAML::Node& item : Spliced(children))
+                    if (auto child = BuildObject(item)) object->AddChild(std::move(child));
             }
         }
         return object;
@@ -357,8 +417,8 @@ std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadCon
     TreeBuilder builder(context, templates);
     try {
         if (const YAML::Node objects = root["objects"]) {
-            for (size_t i = 0; i < objects.size(); ++i)
-                if (auto object = builder.BuildObject(objects[i])) scene->AddRoot(std::move(object));
+            for (const YAML::Node& item : builder.Spliced(objects))
+                if (auto object = builder.BuildObject(item)) scene->AddRoot(std::move(object));
         }
     } catch (const YAML::Exception& e) {
         context.Error(e.mark.line + 1, e.msg);

@@ -294,23 +294,54 @@ bool ScenarioRunner::Execute(const ScenarioLine& line, std::string& failure) {
 
 int ScenarioRunner::RunText(const std::string& text, const std::string& file) {
     if (Commands().count("start") == 0) RegisterBuiltins();
+    int executed = 0;
+    if (!RunLines(text, file, 0, executed)) return 1;
+    std::fprintf(stderr, "%s: %d commands passed\n", file.c_str(), executed);
+    return 0;
+}
+
+bool ScenarioRunner::RunLines(const std::string& text, const std::string& file, int depth, int& executed) {
     std::istringstream in(text);
     std::string raw;
     int number = 0;
-    int executed = 0;
     while (std::getline(in, raw)) {
         ++number;
         ScenarioLine line{file, number, raw, Tokenize(raw)};
         if (line.args.empty()) continue;
         std::string failure;
-        if (!Execute(line, failure)) {
-            std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, raw.c_str(), failure.c_str());
-            return 1;
+        const bool ok = line.args[0] == "include" ? Include(line, depth, executed, failure) : Execute(line, failure);
+        if (!ok) {
+            if (!failure.empty())
+                std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, raw.c_str(), failure.c_str());
+            return false;
         }
-        ++executed;
+        if (line.args[0] != "include") ++executed;
     }
-    std::fprintf(stderr, "%s: %d commands passed\n", file.c_str(), executed);
-    return 0;
+    return true;
+}
+
+// include <file>: runs the lines of another script, named relative to the folder of
+// the script that includes it, as if they stood here. A failure inside reports its
+// own file and line; an empty `failure` then means it has been reported already.
+bool ScenarioRunner::Include(const ScenarioLine& line, int depth, int& executed, std::string& failure) {
+    if (line.args.size() != 2) {
+        failure = "usage: include <file>";
+        return false;
+    }
+    if (depth >= kMaxIncludeDepth) {
+        failure = "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " (a script that includes itself?)";
+        return false;
+    }
+    std::filesystem::path path(line.args[1]);
+    if (path.is_relative()) path = std::filesystem::path(line.file).parent_path() / path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        failure = "the script " + path.string() + " cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return RunLines(text.str(), path.string(), depth + 1, executed);
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {

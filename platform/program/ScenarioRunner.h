@@ -51,7 +51,11 @@ public:
     std::string outputFolder;
 
 private:
+    static constexpr int kMaxIncludeDepth = 8;
+
     bool Execute(const ScenarioLine& line, std::string& failure);
+    bool RunLines(const std::string& text, const std::string& file, int depth, int& executed);
+    bool Include(const ScenarioLine& line, int depth, int& executed, std::string& failure);
     static std::map<std::string, ScenarioCommand>& Commands();
 
     Session& session_;

@@ -147,6 +147,61 @@ objects:
     EXPECT_EQ(plain->GetComponent<Text>()->text, "A");
 }
 
+TEST(SceneFileTest, ListTemplatesSpliceTheirObjectsWhereTheyAreUsed) {
+    LoadContext context("test.yaml");
+    auto scene = Load(R"(
+scene: S
+templates:
+  Key:
+    params: { symbol: A }
+    object: { name: "Key${symbol}" }
+  Row:
+    params: { first: A, last: C }
+    objects:
+      - { template: Key, with: { symbol: "${first}" } }
+      - { template: Middle }
+      - { template: Key, with: { symbol: "${last}" } }
+  Middle:
+    objects: [ { name: Mid1 }, { name: Mid2 } ]
+  Nothing:
+    objects: []
+objects:
+  - template: Nothing
+  - name: Pad
+    children:
+      - { name: Before }
+      - { template: Row, with: { first: X } }
+      - { template: Nothing }
+      - { name: After }
+)", context);
+    ASSERT_TRUE(scene) << Problems(context);
+    std::vector<std::string> names;
+    for (SceneObject* child : scene->FindPath("Pad")->Children()) names.push_back(child->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Before", "KeyX", "Mid1", "Mid2", "KeyC", "After"}));
+}
+
+TEST(SceneFileTest, ListTemplatesAreRefusedWhereOneObjectIsWanted) {
+    LoadContext context("test.yaml");
+    auto scene = Load(R"(
+scene: S
+templates:
+  Two:
+    objects: [ { name: A }, { name: B } ]
+  Neither:
+    params: {}
+objects:
+  - name: Holder
+    children:
+      - { template: Two, name: Renamed }
+  - { template: Two, with: { colour: red } }
+)", context);
+    EXPECT_FALSE(scene);
+    const std::string problems = Problems(context);
+    EXPECT_NE(problems.find("'Neither' wants an object or a list of objects"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("'Two' is a list: 'name' cannot be set on it"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("'Two' has no parameter 'colour'"), std::string::npos) << problems;
+}
+
 TEST(SceneFileTest, InstantiatedCopyBindsReferencesInsideTheCopy) {
     LoadContext context("test.yaml");
     auto scene = Load(R"(

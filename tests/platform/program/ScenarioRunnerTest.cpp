@@ -2,6 +2,9 @@
 
 #include "platform/program/ScenarioRunner.h"
 #include "platform/services/SilentAudio.h"
+#include "TestFolder.h"
+
+#include <fstream>
 
 using namespace Platform;
 
@@ -34,6 +37,29 @@ TEST(ScenarioRunnerTest, UnknownCommandAndMissingObjectFail) {
     std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("unknown command 'jump'"), std::string::npos);
     EXPECT_NE(printed.find("no object FlowFirstScene:/Scene/Nothing"), std::string::npos);
+}
+
+TEST(ScenarioRunnerTest, IncludedScriptsRunInPlaceAndReportTheirOwnLines) {
+    const std::string folder = UniqueTestFolder("scenario_include").string();
+    std::filesystem::create_directories(folder + "/parts");
+    std::ofstream(folder + "/parts/first.inc") << "expect-scene FlowFirstScene\ninclude second.inc\n";
+    std::ofstream(folder + "/parts/second.inc") << "wait 0.1\nexpect-scene TitleScene\n";
+    std::ofstream(folder + "/parts/loop.inc") << "include loop.inc\n";
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    testing::internal::CaptureStderr();
+    // The include names are relative to the including script's folder.
+    int failed = runner.RunText("start FlowFirstScene\ninclude parts/first.inc\n", folder + "/main.scn");
+    int looped = runner.RunText("include parts/loop.inc\n", folder + "/loop.scn");
+    int missing = runner.RunText("include parts/none.inc\n", folder + "/missing.scn");
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failed, 1);
+    EXPECT_NE(printed.find("parts/second.inc:2: expect-scene TitleScene"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("main.scn:2:"), std::string::npos) << "the failure is reported once, where it is\n" << printed;
+    EXPECT_EQ(looped, 1);
+    EXPECT_NE(printed.find("includes nest deeper than"), std::string::npos) << printed;
+    EXPECT_EQ(missing, 1);
+    EXPECT_NE(printed.find("parts/none.inc cannot be read"), std::string::npos) << printed;
 }
 
 TEST(ProgramOptionsTest, BadValuesAreRefusedWithAClearLine) {
