@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -33,10 +34,23 @@ constexpr std::array<bool, 256> MakeBase64Symbols() {
 }
 constexpr std::array<bool, 256> kBase64Symbols = MakeBase64Symbols();
 
-// Base64 text needs no escaping in a JSON string.
+// Base64 text needs no escaping in a JSON string. Runs of "A" (the zero bytes of
+// the record's padded buffer) are passed eight at a time.
 bool IsBase64Text(std::string_view text) {
+    constexpr uint64_t kEightA = 0x4141414141414141ull;
+    const char* at = text.data();
+    const char* const end = at + text.size();
     bool all = true;
-    for (char c : text) all &= kBase64Symbols[static_cast<unsigned char>(c)];
+    while (at < end) {
+        uint64_t eight;
+        if (end - at >= 8 && (std::memcpy(&eight, at, 8), eight == kEightA)) {
+            at += 8;
+            continue;
+        }
+        const char* const stop = end - at >= 8 ? at + 8 : end;
+        for (; at < stop; ++at) all &= kBase64Symbols[static_cast<unsigned char>(*at)];
+        if (!all) return false;
+    }
     return all;
 }
 
