@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -55,7 +56,18 @@ std::string SubstituteText(const std::string& text, const YAML::Node& values) {
     return out;
 }
 
-YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values) {
+// yaml-cpp gives every parsed document and every new node a memory (the set of its
+// nodes) and, whenever a node is assigned into one of another memory, inserts the
+// whole of that memory into the receiving one. The new nodes of one build are put
+// into one memory, the arena's, as they are made, so that assigning the scene's own
+// nodes and the expanded templates' into each other merges each memory once instead
+// of once per template instance (with every merge bigger than the last).
+YAML::Node Adopted(YAML::Node node, YAML::Node& arena) {
+    arena.push_back(node);
+    return node;
+}
+
+YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values, YAML::Node& arena) {
     if (node.IsScalar()) {
         const std::string& s = node.Scalar();
         if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find('}') == s.size() - 1) {
@@ -66,13 +78,26 @@ YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values) {
         return YAML::Node(SubstituteText(s, values));
     }
     if (node.IsSequence()) {
-        YAML::Node out(YAML::NodeType::Sequence);
-        for (size_t i = 0; i < node.size(); ++i) out.push_back(Substitute(node[i], values));
+        YAML::Node out = Adopted(YAML::Node(YAML::NodeType::Sequence), arena);
+        for (size_t i = 0; i < node.size(); ++i) out.push_back(Substitute(node[i], values, arena));
         return out;
     }
     if (node.IsMap()) {
-        YAML::Node out(YAML::NodeType::Map);
-        for (auto it = node.begin(); it != node.end(); ++it) out[it->first.Scalar()] = Substitute(it->second, values);
+        YAML::Node out = Adopted(YAML::Node(YAML::NodeType::Map), arena);
+        // Assigning by key searches the keys so far, turning each into a string; the
+        // keys are appended instead when no key repeats (the case of every map but a
+        // broken one, whose later value then takes the earlier key's place as before).
+        std::vector<const std::string*> keys;
+        bool repeats = false;
+        for (auto it = node.begin(); it != node.end() && !repeats; ++it) {
+            const std::string& key = it->first.Scalar();
+            for (const std::string* seen : keys) repeats = repeats || *seen == key;
+            keys.push_back(&key);
+        }
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (repeats) out[it->first.Scalar()] = Substitute(it->second, values, arena);
+            else out.force_insert(it->first.Scalar(), Substitute(it->second, values, arena));
+        }
         return out;
     }
     return YAML::Clone(node);
@@ -94,6 +119,28 @@ void ReadTemplates(const YAML::Node& node, Templates& templates, LoadContext& co
     }
 }
 
+// Parsed template files by full path, shared by the scenes that use them. The text
+// is read each time and the parse reused only for the same text. Nothing changes
+// the parsed nodes: templates are read and copied from, never assigned into.
+struct ParsedFile {
+    std::string text;
+    YAML::Node root;
+};
+
+YAML::Node ParseTemplateFile(const std::string& fullPath, const std::string& text) {
+    static std::mutex mutex;
+    static std::map<std::string, ParsedFile> parsed;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = parsed.find(fullPath);
+        if (it != parsed.end() && it->second.text == text) return it->second.root;
+    }
+    YAML::Node root = YAML::Load(text);  // throws on a broken file, which is then not kept
+    std::lock_guard<std::mutex> lock(mutex);
+    parsed[fullPath] = {text, root};
+    return root;
+}
+
 void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext& context) {
     if (!uses) return;
     if (!uses.IsSequence()) {
@@ -103,14 +150,16 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
     for (size_t i = 0; i < uses.size(); ++i) {
         std::string path = uses[i].as<std::string>();
         bool ok = false;
-        std::string text = ReadText(ContentRoot::Resolve(path), ok);
+        const std::string fullPath = ContentRoot::Resolve(path);
+        std::string text = ReadText(fullPath, ok);
         if (!ok) {
             context.Error(LineOf(uses[i]), "template file '" + path + "' not found");
             continue;
         }
         LoadContext fileContext(path);
         try {
-            ReadTemplates(YAML::Load(text)["templates"], templates, fileContext);
+            const YAML::Node root = ParseTemplateFile(fullPath, text);  // const: reading adds nothing to it
+            ReadTemplates(root["templates"], templates, fileContext);
         } catch (const YAML::Exception& e) {
             fileContext.Error(e.mark.line + 1, e.msg);
         }
@@ -120,7 +169,8 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
 
 // The object node with its template (if any) expanded; the instance's own keys
 // other than template/with override the template's.
-YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContext& context, int depth = 0) {
+YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContext& context, YAML::Node& arena,
+                  int depth = 0) {
     if (!node.IsMap() || !node["template"]) return node;
     std::string name = node["template"].as<std::string>();
     auto it = templates.find(name);
@@ -132,7 +182,7 @@ YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContex
         context.Error(LineOf(node), "template '" + name + "' instantiates itself");
         return YAML::Node();
     }
-    YAML::Node values = YAML::Clone(it->second.params);
+    YAML::Node values = Adopted(YAML::Clone(it->second.params), arena);
     if (const YAML::Node with = node["with"]) {
         for (auto w = with.begin(); w != with.end(); ++w) {
             std::string key = w->first.Scalar();
@@ -140,8 +190,8 @@ YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContex
             values[key] = w->second;
         }
     }
-    YAML::Node expanded = Substitute(it->second.object, values);
-    expanded = Expand(expanded, templates, context, depth + 1);
+    YAML::Node expanded = Substitute(it->second.object, values, arena);
+    expanded = Expand(expanded, templates, context, arena, depth + 1);
     if (!expanded.IsMap()) return YAML::Node();
     for (auto k = node.begin(); k != node.end(); ++k) {
         std::string key = k->first.Scalar();
@@ -157,7 +207,7 @@ public:
     TreeBuilder(LoadContext& context, const Templates& templates) : context_(context), templates_(templates) {}
 
     std::unique_ptr<SceneObject> BuildObject(const YAML::Node& raw) {
-        YAML::Node node = Expand(raw, templates_, context_);
+        YAML::Node node = Expand(raw, templates_, context_, arena_);
         if (!node.IsMap()) {
             if (node.IsDefined() && !node.IsNull()) context_.Error(LineOf(raw), "an object is a map with a name");
             return nullptr;
@@ -296,6 +346,7 @@ private:
 
     LoadContext& context_;
     const Templates& templates_;
+    YAML::Node arena_{YAML::NodeType::Sequence};  // see Adopted
 };
 
 void BindReferences(LoadContext& context, const Scene* scene) {
