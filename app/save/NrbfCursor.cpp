@@ -1,6 +1,7 @@
 #include "app/save/NrbfCursor.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace Ember {
 namespace {
@@ -86,6 +87,11 @@ std::string_view NrbfCursor::LengthPrefixedView() {
     Need(length, "a string");
     const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + at_), length);
     for (size_t i = 0; i < text.size();) {
+        uint64_t eight;  // eight ASCII letters at a time
+        if (i + 8 <= text.size() && (std::memcpy(&eight, text.data() + i, 8), (eight & 0x8080808080808080ull) == 0)) {
+            i += 8;
+            continue;
+        }
         if (static_cast<uint8_t>(text[i]) < 0x80) {
             ++i;
             continue;

@@ -34,23 +34,24 @@ constexpr std::array<bool, 256> MakeBase64Symbols() {
 }
 constexpr std::array<bool, 256> kBase64Symbols = MakeBase64Symbols();
 
-// Base64 text needs no escaping in a JSON string. Runs of "A" (the zero bytes of
-// the record's padded buffer) are passed eight at a time.
+// Base64 text needs no escaping in a JSON string. Sixteen characters at a time
+// (range tests on a vector of bytes), the rest one by one.
 bool IsBase64Text(std::string_view text) {
-    constexpr uint64_t kEightA = 0x4141414141414141ull;
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    bool all = true;
-    while (at < end) {
-        uint64_t eight;
-        if (end - at >= 8 && (std::memcpy(&eight, at, 8), eight == kEightA)) {
-            at += 8;
-            continue;
-        }
-        const char* const stop = end - at >= 8 ? at + 8 : end;
-        for (; at < stop; ++at) all &= kBase64Symbols[static_cast<unsigned char>(*at)];
-        if (!all) return false;
+    using Bytes16 = signed char __attribute__((vector_size(16)));
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = at + text.size();
+    for (; end - at >= 16; at += 16) {
+        Bytes16 c;
+        std::memcpy(&c, at, 16);
+        // Bytes from 0x80 up are negative, so below every range.
+        const Bytes16 valid = ((c >= 'A') & (c <= 'Z')) | ((c >= 'a') & (c <= 'z')) | ((c >= '0') & (c <= '9')) |
+                              (c == '+') | (c == '/') | (c == '=');
+        uint64_t halves[2];
+        std::memcpy(halves, &valid, 16);
+        if ((halves[0] & halves[1]) != ~uint64_t{0}) return false;
     }
+    bool all = true;
+    for (; at < end; ++at) all &= kBase64Symbols[*at];
     return all;
 }
 
