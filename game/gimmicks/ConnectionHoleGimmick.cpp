@@ -35,14 +35,38 @@ void ConnectionHoleGimmick::UpdateMessage() {
 }
 
 void ConnectionHoleGimmick::PreAttach() {
-    if (breakHoleFlag.Read()) return;
-    if (!iMain() || iMain()->GetSelectItemId() != kHammerItem) return;
+    if (!iMain()) return;
+    const std::string selected = iMain()->GetSelectItemId();
+    if (breakHoleFlag.Read() || selected != kHammerItem) {
+        Refuse(selected);
+        return;
+    }
     breakHoleFlag.Write(true);
     if (vMain())
         if (EG::ViewUnit* view = vMain()->GetCurrentView()) EG::Sync::EGSync(view->GetObject());
     PlayIfSet(breakAudioID);
     ShowMessage(breakMessage);
     if (infoMessage) infoMessage->ShowMessage();
+}
+
+bool ConnectionHoleGimmick::PlaceTakes(const std::string& itemID) const {
+    for (const EG::ItemUseGroup& entry : attachItemGimmick->usableItems.groups)
+        if (entry.GetItemID().GetID() == itemID) return true;
+    return false;
+}
+
+void ConnectionHoleGimmick::Refuse(const std::string& itemID) const {
+    if (!attachItemGimmick || PlaceTakes(itemID)) return;
+    if (itemID.empty()) {
+        ShowMessage(emptyMessage);
+        return;
+    }
+    for (const std::string& big : tooBigItems)
+        if (big == itemID) {
+            ShowMessage(tooBigMessage);
+            return;
+        }
+    ShowMessage(refuseMessage);
 }
 
 }  // namespace Quince

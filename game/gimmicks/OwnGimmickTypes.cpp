@@ -89,7 +89,11 @@ void ConnectionHoleGimmick::Describe(Platform::TypeBuilder<ConnectionHoleGimmick
         .Field("passPlayer", &ConnectionHoleGimmick::passPlayer)
         .Field("breakAudioID", &ConnectionHoleGimmick::breakAudioID)
         .Field("breakMessage", &ConnectionHoleGimmick::breakMessage)
-        .Field("infoMessage", &ConnectionHoleGimmick::infoMessage);
+        .Field("infoMessage", &ConnectionHoleGimmick::infoMessage)
+        .Field("tooBigItems", &ConnectionHoleGimmick::tooBigItems)
+        .Field("tooBigMessage", &ConnectionHoleGimmick::tooBigMessage)
+        .Field("refuseMessage", &ConnectionHoleGimmick::refuseMessage)
+        .Field("emptyMessage", &ConnectionHoleGimmick::emptyMessage);
 }
 
 void UpdateInfoMessageGimmick::Describe(Platform::TypeBuilder<UpdateInfoMessageGimmick>& type) {

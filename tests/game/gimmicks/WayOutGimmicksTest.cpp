@@ -39,11 +39,10 @@ class HoleTest : public ::testing::Test, public OwnGimmickRoom {
 protected:
     // The hole seen from each side: Desk is room 1's side, Door the other room's side.
     // Both places run on the same flags, as the two rooms' holes do through the shared
-    // flags; each takes the coin only.
+    // flags; each takes the coin only, and the hole's gimmick answers every refusal.
     Quince::ConnectionHoleGimmick* Side(const std::string& view, const std::string& player) {
         auto* place = Add<EG::AttachItemGimmick>(view, "AI__Hole");
         place->attachFlag.SetID("AttachItemConnectionHole");
-        place->notMatchMessage = Text("too big");
         EG::ItemUseGroup use;
         use.itemID.SetID("Coin");
         use.postUseAction = EG::UseItemType::Discard;
@@ -60,6 +59,10 @@ protected:
         hole->breakMessage = Text("bang");
         hole->breakAudioID.clip.path = "sounds/break.wav";
         hole->infoMessage = Notice(View(view));
+        hole->tooBigItems = {"Hammer", "Crank"};
+        hole->tooBigMessage = Text("too big");
+        hole->refuseMessage = Text("no need");
+        hole->emptyMessage = Text("a hole");
         places[player] = place;
         return hole;
     }
@@ -67,7 +70,7 @@ protected:
         BuildWith({{"AttachItemConnectionHole", EG::FlagValueKind::Bool, "false"},
                    {"PassItemBy", EG::FlagValueKind::Text, ""},
                    {"BreakHole", EG::FlagValueKind::Bool, "false"}},
-                  {"Hammer"});
+                  {"Hammer", "Crank", "Key1"});
         room1 = Side("Desk", "Player1");
         room2 = Side("Door", "Player2");
         probe = Add<SyncCounter>("Desk", "EX__Probe");
@@ -117,17 +120,45 @@ TEST_F(HoleTest, TheHammerBreaksTheHoleOnceAndIsNotPutIn) {
     EXPECT_TRUE(flags->Read("BreakHole"));
     EXPECT_EQ(probe->syncs, 1);  // the current view re-synchronised
     EXPECT_EQ(audio->played, std::vector<std::string>{"sounds/break.wav"});
-    EXPECT_EQ(g_journal.front(), "message bang");
+    EXPECT_EQ(g_journal, std::vector<std::string>{"message bang"});  // no refusal after it
     EXPECT_TRUE(room1->infoMessage->IsShowing());
     EXPECT_FALSE(flags->Read("AttachItemConnectionHole"));
     EXPECT_EQ(items->GetItemAmount("Hammer"), 1);
 
     audio->played.clear();
     g_journal.clear();
-    items->Select("Hammer");
-    places["Player1"]->Touch();  // a second time: only the place's own refusal
+    ASSERT_EQ(items->GetSelectItemId(), "Hammer");  // still held and selected
+    places["Player1"]->Touch();  // a second time: only the refusal of a big item
     EXPECT_TRUE(audio->played.empty());
     EXPECT_EQ(g_journal, std::vector<std::string>{"message too big"});
+}
+
+TEST_F(HoleTest, EachRefusalHasItsOwnLineAndLeavesTheItem) {
+    Build2();
+    Move("Desk");
+    items->ObtainSilent("Crank", 1);
+    items->ObtainSilent("Key1", 1);
+    const struct {
+        const char* selected;
+        const char* line;
+    } cases[] = {{"", "message a hole"}, {"Crank", "message too big"}, {"Key1", "message no need"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected);
+        if (*c.selected)
+            items->Select(c.selected);
+        else
+            items->Deselect();
+        g_journal.clear();
+        places["Player1"]->Touch();
+        EXPECT_EQ(g_journal, std::vector<std::string>{c.line});
+        EXPECT_FALSE(flags->Read("AttachItemConnectionHole"));
+    }
+    EXPECT_EQ(items->GetItemAmount("Crank"), 1);
+    EXPECT_EQ(items->GetItemAmount("Key1"), 1);
+    g_journal.clear();
+    PutCoin("Player1");  // an item the place takes: no refusal line
+    EXPECT_TRUE(flags->Read("AttachItemConnectionHole"));
+    EXPECT_TRUE(g_journal.empty());
 }
 
 TEST_F(HoleTest, TheNoticeShowsTheFirstTimeOnly) {
