@@ -33,6 +33,8 @@ void WallRackGimmick::TouchTrigger() {
     wallRackFlag.Write(std::to_string(next));
     PlayIfSet(moveAudioID);
     ShowMessage(moveMessage);
+    // What depends on where the racks stand (the door beside them) follows each move.
+    RunPost();
 }
 
 void WallRackGimmick::Sync() {

@@ -1,7 +1,8 @@
 #pragma once
 // One winder of a wall rack that slides along a rail of five stops: its trigger moves
 // the rack one stop left or right. Two of them (L and R) sit on the rack's object;
-// the stop lives in a text flag, and a lock on the rack refuses the winders.
+// the stop lives in a text flag, and a lock on the rack refuses the winders. A move
+// runs the rack's post effects (GimmickPost), so that what the stops open can follow.
 #include <memory>
 
 #include "app/audio/AudioID.h"
@@ -26,7 +27,8 @@ public:
     // The local x of a stop: stops 0 to 4 at -140, -70, 0, 70, 140.
     static float StopX(int stop) { return kStopDistance * stop - 2 * kStopDistance; }
 
-    // One stop in moveType's direction unless the rack is at the end of the rail.
+    // One stop in moveType's direction unless the rack is at the end of the rail; after
+    // a move the post effects run.
     void TouchTrigger();
     // Places the rack at its stop (y and z kept).
     void Sync() override;

@@ -111,7 +111,7 @@ void RoomSceneInit::MakeFirstSlot() {
 
 void RoomSceneInit::MoveToSecondSlot() {
     const bool isContinue = EG::GameEntry::GetIsContinue();
-    const int32_t slot = EG::GameEntry::GetSaveSlotNo() + 2;
+    const int32_t slot = EG::GameEntry::GetSaveSlotNo() + kSecondRoomSlotOffset;
     if (!isContinue) {
         if (Ember::JsonSaveModel::HasSlot(slot))
             Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " はもうあるよ (上書きするよ)");

@@ -4,6 +4,7 @@
 // hidden when it is room 2 (whose records live in slot N + 2), hands every flag write
 // to the other room, and plays the room's entry, switch and lamp-on animations; room
 // content calls StartRoomLampOnAnim and FinishGame. GameSceneInit drives the switches.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,14 @@ public:
     static constexpr float kLampSwitchDelay = 0.5f;
     static constexpr float kLampOnDelay = 1.0f;
     static constexpr float kLampMessageDelay = 0.5f;
+
+    // The second room keeps its records in the slot of the game plus this offset.
+    static constexpr int32_t kSecondRoomSlotOffset = 2;
+    // The slot of the game that a room's slot belongs to: the first room's slot
+    // itself, or the slot the second room's was made from.
+    static int32_t GameSlotOf(int32_t roomSlot) {
+        return roomSlot > kSecondRoomSlotOffset ? roomSlot - kSecondRoomSlotOffset : roomSlot;
+    }
 
     // True from the start of the lamp-on sequence until the entering room has written
     // the lamp flags (shared by both rooms).

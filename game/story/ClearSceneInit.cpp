@@ -8,6 +8,7 @@
 #include "app/touch/ETButton.h"
 #include "app/viewer/Modal.h"
 #include "core/main/GameEntry.h"
+#include "game/room/RoomSceneInit.h"
 #include "game/story/ClearSceneResizer.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -18,7 +19,9 @@ namespace Quince {
 void ClearSceneInit::DoInit() {
     if (Ember::BaseLocalizer* sceneLocalizer = GetLocalizer()) sceneLocalizer->LocalizeAll();
     if (resizer) resizer->Resize();
-    Ember::SlotPlayerData().SaveIsCleared(EG::GameEntry::GetSaveSlotNo(), true);
+    // After a game the entry defaults still name the second room's slot; the cleared
+    // mark belongs to the game's slot, the one the title offers.
+    Ember::SlotPlayerData().SaveIsCleared(RoomSceneInit::GameSlotOf(EG::GameEntry::GetSaveSlotNo()), true);
     if (!review) Platform::Log::Error("Quince : ClearSceneInit > review is not set");
     if (reviewBtn && review) reviewBtn->SetClickAction(Ember::BoundAction::Of(review, &Ember::Review::LinkReview));
     if (homeModal) {

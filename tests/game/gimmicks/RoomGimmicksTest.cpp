@@ -5,6 +5,8 @@
 
 #include "app/touch/ETButton.h"
 #include "core/gimmicks/ButtonGimmick.h"
+#include "core/gimmicks/GimmickLock.h"
+#include "core/gimmicks/GimmickPost.h"
 #include "game/gimmicks/DTMovieGimmick.h"
 #include "game/gimmicks/ImageSwitchMovieGimmick.h"
 #include "game/gimmicks/KnockOpenGimmick.h"
@@ -295,10 +297,24 @@ TEST_F(VendingTest, WithoutTheCoinSelectedTheSlotDoesNothing) {
 
 class WallRackTest : public RoomGimmicksTest {
 protected:
-    void Rack(const char* stop) {
+    // withEffects: the rack also carries post effects that count its moves into
+    // "Done" (a flag write) and a lock that refuses the winders while "Open" is true.
+    void Rack(const char* stop, bool withEffects = false) {
         BuildWith({{"WallRack1", EG::FlagValueKind::Text, stop}});
         Platform::SceneObject* rack = View("Desk")->CreateChild("EX__WallRack1");
         rack->localPosition = {0, 30, 5};
+        if (withEffects) {
+            auto* lock = rack->AddComponent<EG::GimmickLock>();
+            lock->useFlag = true;
+            lock->abortFlagEqualGroup.groups.resize(1);
+            lock->abortFlagEqualGroup.groups[0].valueBoolL = GimmickTest::Bool("Open");
+            lock->abortFlagEqualGroup.groups[0].valueBoolR = true;
+            auto* post = rack->AddComponent<EG::GimmickPost>();
+            post->writeFlag = true;
+            post->flagLists.groups.resize(1);
+            post->flagLists.groups[0].valueBoolL = GimmickTest::Bool("Done");
+            post->flagLists.groups[0].valueBoolR = true;
+        }
         for (auto* winder : {&left, &right}) {
             *winder = rack->AddComponent<Quince::WallRackGimmick>();
             (*winder)->moveType = winder == &left ? Quince::MoveType::L : Quince::MoveType::R;
@@ -330,6 +346,22 @@ TEST_F(WallRackTest, TheRackSlidesOneStopAtATimeAndStopsAtTheEnds) {
     EXPECT_EQ(FlagText("WallRack1"), "0");
     EXPECT_FLOAT_EQ(X(), -140);
     EXPECT_FLOAT_EQ(left->GetObject()->localPosition.z, 5);
+}
+
+// The door beside the racks follows their stops through these effects: they must run
+// after every real move and only then (not at the end of the rail, not when locked).
+TEST_F(WallRackTest, AMoveRunsTheRacksPostEffectsAndARefusedOrEndMoveDoesNot) {
+    Rack("4", true);
+    right->TouchTrigger();  // at the end of the rail
+    EXPECT_FALSE(flags->Read("Done"));
+    flags->Write("Open", true);  // locked
+    left->TouchTrigger();
+    EXPECT_EQ(FlagText("WallRack1"), "4");
+    EXPECT_FALSE(flags->Read("Done"));
+    flags->Write("Open", false);
+    left->TouchTrigger();
+    EXPECT_EQ(FlagText("WallRack1"), "3");
+    EXPECT_TRUE(flags->Read("Done"));
 }
 
 TEST_F(WallRackTest, AStopOffTheRailIsReportedAndTheRackStaysPut) {
