@@ -502,6 +502,26 @@ std::unique_ptr<Scene> SceneFile::Build(const std::string& sceneName) {
     return scene;
 }
 
+namespace {
+void CollectValues(const YAML::Node& node, const std::string& key, std::vector<SceneFile::ComponentValue>& out) {
+    if (node.IsScalar()) {
+        out.push_back({key, node.Scalar()});
+    } else if (node.IsSequence()) {
+        for (size_t i = 0; i < node.size(); ++i) CollectValues(node[i], key, out);
+    } else if (node.IsMap()) {
+        for (auto it = node.begin(); it != node.end(); ++it) CollectValues(it->second, it->first.Scalar(), out);
+    }
+}
+}  // namespace
+
+std::vector<SceneFile::ComponentValue> SceneFile::ComponentValues(const SceneObject& object) {
+    std::vector<ComponentValue> values;
+    auto blueprint = std::static_pointer_cast<const Blueprint>(object.blueprint);
+    if (blueprint && blueprint->node.IsMap() && blueprint->node["components"])
+        CollectValues(blueprint->node["components"], "components", values);
+    return values;
+}
+
 SceneObject* SceneFile::Instantiate(const SceneObject& original, SceneObject* parent) {
     auto blueprint = std::static_pointer_cast<const Blueprint>(original.blueprint);
     if (!blueprint || !parent) {
