@@ -7,9 +7,11 @@
 // the floor on its own is measured too.
 //
 // Scenes, each set up by a scenario script on the virtual clock before timing:
-//   GameScene/Room1, GameScene/Room2: the game scene with both rooms loaded, from the
-//     checkpoint with the most items in hand (those the rooms already hold), the coin
-//     selected, the named room shown.
+//   GameScene/Room1, GameScene/Room2: the game scene with both rooms loaded at the
+//     checkpoint after the coins are collected (room 1: three coins, glasses, bunny hat,
+//     crowbar; room 2: hammer, remote, crank), an item selected with its ring turning,
+//     the message line typing, the room's busiest wall shown (the painting wall with
+//     the clocks, the drawer cabinet and the boxes; the kitchen with the balloons).
 //   ScreenRoom: the animated room screens with the item strip full, the selection ring
 //     turning and the message line typing (restarted every second, so it always types).
 // Each scene is measured drawn (update + draw + present) and as the update alone.
@@ -57,18 +59,29 @@ start GameScene
 wait 4
 tap Room1Scene:/Room/Canvas/TipsPanel/Box/Close
 wait 0.5
-debug-continue "〜白ネコ脱出まで"
+debug-continue "〜300円集めるまで"
 wait 1
-tap Room1Scene:/Room/Canvas/EscGameRoot/EscGame/Items/Units/I__Coin
-wait 0.5
 )";
 
 const SceneSetup kScenes[] = {
-    {"GameScene/Room1", kGameScene, ""},
+    {"GameScene/Room1", kGameScene + R"(tap Room1Scene:/Room/Canvas/EscGameRoot/EscGame/MainViewer/Views/MoveButtons/Right
+wait 1
+expect-view 1 Painting
+expect-item 1 Coin 3
+tap Room1Scene:/Room/Canvas/EscGameRoot/EscGame/Items/Units/I__Coin
+expect-active Room1Scene:/Room/Canvas/EscGameRoot/EscGame/Items/Units/I__Coin/Select true
+wait 0.5
+)",
+     "Room1Scene:/Room/Canvas/EscGameRoot/EscGame/Message"},
     {"GameScene/Room2", kGameScene + R"(tap Room1Scene:/Room/Canvas/Menu/RoomSwitch
 wait 2
+expect-view 2 Kitchen
+expect-item 2 Remocon 1
+tap Room2Scene:/Room/Canvas/EscGameRoot/EscGame/Items/Units/I__Remocon
+expect-active Room2Scene:/Room/Canvas/EscGameRoot/EscGame/Items/Units/I__Remocon/Select true
+wait 0.5
 )",
-     ""},
+     "Room2Scene:/Room/Canvas/EscGameRoot/EscGame/Message"},
     {"ScreenRoom", R"(lang en
 start ScreenRoomScene
 wait 1
