@@ -14,8 +14,10 @@
 //     Also the wall time to exit and the peak resident size of each (from wait4).
 //
 //   bench_process memory
-//     Memory: the game program run headless through bench/scenarios/memory.scn under
-//     /usr/bin/time -v; its "Maximum resident set size" against 200 MiB.
+//     Memory: the game program run headless through bench/scenarios/memory.scn, then
+//     through the longest game scenario (tests/scenarios/act1_en.scn, standing in for
+//     the full game's until that exists), each under /usr/bin/time -v; the "Maximum
+//     resident set size" of each against 200 MiB.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -181,16 +183,14 @@ int Startup(int runs) {
     return 0;
 }
 
-int Memory() {
+// One scripted run of the game program under /usr/bin/time -v: its peak resident
+// size in MiB (0 when the run failed).
+double PeakOfScript(const char* script) {
     const std::string folder = TempFolder("memory");
     const std::string errors = folder + "/stderr.txt";
     const std::string timeReport = folder + "/time.txt";
-    if (::access("/usr/bin/time", X_OK) != 0) {
-        BenchRun::Check("memory", false, "/usr/bin/time is not installed");
-        return 0;
-    }
     ProcessRun run = Start({"/usr/bin/time", "-v", "-o", timeReport, TWOROOMS_PROGRAM, "--headless", "--data-dir",
-                            folder + "/data", "--script", BENCH_MEMORY_SCRIPT},
+                            folder + "/data", "--script", script},
                            folder, errors);
     std::ifstream in(timeReport);
     double peakKiB = 0;
@@ -201,18 +201,37 @@ int Memory() {
         if (line.find("Elapsed (wall clock) time") != std::string::npos) elapsed = line.substr(line.rfind(": ") + 2);
     }
     if (!run.ok || peakKiB <= 0) {
-        std::printf("the memory run failed (exit %d):\n%s", run.exitCode, Tail(errors).c_str());
-        BenchRun::Check("memory", false, "the scripted run did not finish");
+        std::printf("the memory run of %s failed (exit %d):\n%s", script, run.exitCode, Tail(errors).c_str());
+        peakKiB = 0;
     } else {
-        std::printf("memory run: %s, wall clock %s, peak resident %.1f MiB (wait4: %.1f MiB)\n", BENCH_MEMORY_SCRIPT,
+        std::printf("memory run: %s, wall clock %s, peak resident %.1f MiB (wait4: %.1f MiB)\n", script,
                     elapsed.c_str(), peakKiB / 1024.0, run.peakMiB);
-        char what[160];
-        std::snprintf(what, sizeof what, "peak resident %.1f MiB over the title, both rooms and back (under 200 MiB)",
-                      peakKiB / 1024.0);
-        BenchRun::Check("memory", peakKiB / 1024.0 < 200.0, what);
     }
     std::error_code e;
     std::filesystem::remove_all(folder, e);
+    return peakKiB / 1024.0;
+}
+
+void CheckPeak(const char* target, double peakMiB, const char* over) {
+    if (peakMiB <= 0) {
+        BenchRun::Check(target, false, "the scripted run did not finish");
+        return;
+    }
+    char what[200];
+    std::snprintf(what, sizeof what, "peak resident %.1f MiB %s (under 200 MiB)", peakMiB, over);
+    BenchRun::Check(target, peakMiB < 200.0, what);
+}
+
+int Memory() {
+    if (::access("/usr/bin/time", X_OK) != 0) {
+        BenchRun::Check("memory", false, "/usr/bin/time is not installed");
+        return 0;
+    }
+    CheckPeak("memory", PeakOfScript(BENCH_MEMORY_SCRIPT), "over the title, both rooms and back");
+    // The full game's scenario does not exist yet: the longest game scenario (act 1
+    // played through by taps) stands in for it.
+    CheckPeak("memory, full game (act 1 standing in)", PeakOfScript(BENCH_FULL_GAME_SCRIPT),
+              "over act 1 played through");
     return 0;
 }
 

@@ -233,16 +233,10 @@ void CheckAllocations() {
     const Ember::FlagDictionary doubled = DoubledTable();
     const CodecAllocations twice = CountCodec(doubled);
     const int entries = GameTable().Count();
-    // The reader keeps each text of the stream once while it builds the dictionary:
-    // one allocation for every key or text too long to sit inside its string.
-    long longTexts = 0;
-    for (const auto& [key, value] : GameTable()) {
-        longTexts += key.size() > std::string().capacity();
-        if (const auto* text = std::get_if<std::string>(&value)) longTexts += text->size() > std::string().capacity();
-    }
-    const double perEntry = static_cast<double>(twice.Beyond() - single.Beyond() - longTexts) / entries;
-    std::printf("Codec allocations: %ld of the %d added entries' keys and texts are too long for the string itself\n",
-                longTexts, entries);
+    const int added = doubled.Count() - entries;
+    // The decoded dictionary's own strings are in the plain copy; what is left per
+    // added entry is the codec's (the reader keeps no copy of the stream's texts).
+    const double perEntry = static_cast<double>(twice.Beyond() - single.Beyond()) / added;
     std::printf("Codec allocations, %d entries: encode %llu, decode %llu, plain copy %llu, codec's own %ld\n", entries,
                 static_cast<unsigned long long>(single.encode), static_cast<unsigned long long>(single.decode),
                 static_cast<unsigned long long>(single.copy), single.Beyond());
@@ -251,7 +245,7 @@ void CheckAllocations() {
                 static_cast<unsigned long long>(twice.decode), static_cast<unsigned long long>(twice.copy),
                 twice.Beyond());
     char what[200];
-    std::snprintf(what, sizeof what, "%.2f of the codec's own allocations per added entry, besides their long texts (below 0.1)", perEntry);
+    std::snprintf(what, sizeof what, "%.3f of the codec's own allocations per added entry (below 0.1)", perEntry);
     BenchRun::Check("codec allocations", perEntry < 0.1, what);
 }
 

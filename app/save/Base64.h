@@ -12,6 +12,9 @@ namespace Ember {
 class Base64 {
 public:
     static std::string Encode(std::span<const uint8_t> bytes);
+    // The same as Encode of `bytes` followed by zero bytes up to `size` bytes in all
+    // (size >= bytes.size()), without making the zeros: the record's padded buffer.
+    static std::string EncodePadded(std::span<const uint8_t> bytes, size_t size);
     // Decodes into `bytes`. Spaces, tabs and line breaks are skipped, as the
     // runtime's decoder does; anything else outside the alphabet, a length that is
     // not a multiple of 4 or misplaced padding fails with the reason in `error`.

@@ -23,9 +23,8 @@ template <class T> constexpr SaveGraphKind kKindOf = SaveGraphKind::Flags;
 template <> constexpr SaveGraphKind kKindOf<ItemDictionary> = SaveGraphKind::Items;
 template <> constexpr SaveGraphKind kKindOf<StringPair> = SaveGraphKind::Pair;
 
-std::string EncodeInBuffer(std::vector<uint8_t> stream) {
-    stream.resize(BineryConverter::BufferSize(stream.size()), 0);
-    return Base64::Encode(stream);
+std::string EncodeInBuffer(const std::vector<uint8_t>& stream) {
+    return Base64::EncodePadded(stream, BineryConverter::BufferSize(stream.size()));
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 // recently freed slot, and the modification count (Version) and the bucket count
 // (HashSize) grow as the runtime's. The flag store, the inventory and their save
 // records use it; the inventory's order after removals relies on it.
+#include <algorithm>
 #include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,44 +38,43 @@ public:
     void Reserve(int32_t count) {
         if (count <= 0) return;
         slots_.reserve(static_cast<size_t>(count));
-        index_.reserve(static_cast<size_t>(count));
+        if (static_cast<size_t>(count) * 2 > buckets_.size()) Rehash(static_cast<size_t>(count));
     }
 
-    int32_t Count() const { return static_cast<int32_t>(index_.size()); }
-    bool ContainsKey(const K& key) const { return index_.count(key) > 0; }
+    int32_t Count() const { return count_; }
+    bool ContainsKey(const K& key) const { return Lookup(key, Tag(key)) != kNone; }
 
     const V* Find(const K& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+        const size_t bucket = Lookup(key, Tag(key));
+        return bucket == kNone ? nullptr : &slots_[buckets_[bucket].slot - 1]->second;
     }
     V* Find(const K& key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+        const size_t bucket = Lookup(key, Tag(key));
+        return bucket == kNone ? nullptr : &slots_[buckets_[bucket].slot - 1]->second;
     }
 
     // Adds a new key. False, and nothing changes, when the key is there already.
-    bool Add(const K& key, V value) {
-        if (ContainsKey(key)) return false;
-        Insert(key, std::move(value));
-        return true;
-    }
+    bool Add(const K& key, V value) { return AddKey(key, std::move(value)); }
+    // The same with a key the dictionary may keep (moved in when added).
+    bool Add(K&& key, V value) { return AddKey(std::move(key), std::move(value)); }
 
     // The indexer's set: overwrites or adds. Counts as a modification even when the
     // value is unchanged, as the runtime's does.
     void Set(const K& key, V value) {
-        if (V* existing = Find(key)) {
-            *existing = std::move(value);
+        const uint32_t tag = Tag(key);
+        if (const size_t bucket = Lookup(key, tag); bucket != kNone) {
+            slots_[buckets_[bucket].slot - 1]->second = std::move(value);
             BumpVersion();
             return;
         }
-        Insert(key, std::move(value));
+        Insert(key, tag, std::move(value));
     }
 
     bool Remove(const K& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return false;
-        int32_t slot = it->second;
-        index_.erase(it);
+        const size_t bucket = Lookup(key, Tag(key));
+        if (bucket == kNone) return false;
+        const int32_t slot = static_cast<int32_t>(buckets_[bucket].slot - 1);
+        Unlink(bucket);
         slots_[slot].reset();
         freeSlots_.push_back(slot);
         BumpVersion();
@@ -86,7 +85,8 @@ public:
         if (slots_.empty()) return;
         slots_.clear();
         freeSlots_.clear();
-        index_.clear();
+        std::fill(buckets_.begin(), buckets_.end(), Bucket{});
+        count_ = 0;
         BumpVersion();
     }
 
@@ -130,20 +130,86 @@ public:
     ConstIterator end() const { return ConstIterator(&slots_, slots_.size()); }
 
 private:
-    void Insert(const K& key, V value) {
+    // The index: open addressing with linear probing over a power-of-two array at
+    // most half full, each bucket naming a slot (1-based; 0 is empty) and keeping
+    // 32 bits of its key's hash, so that neither a lookup nor a rehash touches the
+    // keys of other entries and no entry has a node of its own.
+    struct Bucket {
+        uint32_t slot = 0;
+        uint32_t tag = 0;
+    };
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    static uint32_t Tag(const K& key) {
+        uint64_t mixed = static_cast<uint64_t>(Hash()(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<uint32_t>(mixed >> 32);
+    }
+    size_t Mask() const { return buckets_.size() - 1; }
+
+    size_t Lookup(const K& key, uint32_t tag) const {
+        if (buckets_.empty()) return kNone;
+        for (size_t at = tag & Mask();; at = (at + 1) & Mask()) {
+            const Bucket& bucket = buckets_[at];
+            if (bucket.slot == 0) return kNone;
+            if (bucket.tag == tag && slots_[bucket.slot - 1]->first == key) return at;
+        }
+    }
+
+    void Link(uint32_t slot, uint32_t tag) {
+        size_t at = tag & Mask();
+        while (buckets_[at].slot != 0) at = (at + 1) & Mask();
+        buckets_[at] = {slot + 1, tag};
+    }
+
+    // Takes the bucket out and moves later buckets of the same run back into the
+    // gap where their home allows (no tombstones).
+    void Unlink(size_t gap) {
+        for (size_t at = (gap + 1) & Mask(); buckets_[at].slot != 0; at = (at + 1) & Mask()) {
+            const size_t home = buckets_[at].tag & Mask();
+            if (((at - home) & Mask()) >= ((at - gap) & Mask())) {
+                buckets_[gap] = buckets_[at];
+                gap = at;
+            }
+        }
+        buckets_[gap] = Bucket{};
+        --count_;
+    }
+
+    // Room for `entries` with the array at most half full.
+    void Rehash(size_t entries) {
+        size_t size = 16;
+        while (size < entries * 2) size *= 2;
+        std::vector<Bucket> old = std::move(buckets_);
+        buckets_.assign(size, Bucket{});
+        for (const Bucket& bucket : old)
+            if (bucket.slot != 0) Link(bucket.slot - 1, bucket.tag);
+    }
+
+    template <class Key>
+    bool AddKey(Key&& key, V value) {
+        const uint32_t tag = Tag(key);
+        if (Lookup(key, tag) != kNone) return false;
+        Insert(std::forward<Key>(key), tag, std::move(value));
+        return true;
+    }
+
+    template <class Key>
+    void Insert(Key&& key, uint32_t tag, V value) {
         int32_t slot;
         if (!freeSlots_.empty()) {
             slot = freeSlots_.back();
             freeSlots_.pop_back();
-            slots_[slot].emplace(key, std::move(value));
+            slots_[slot].emplace(std::forward<Key>(key), std::move(value));
         } else {
             if (hashSize_ == 0) hashSize_ = HashPrimes::GetPrime(0);
             if (static_cast<int32_t>(slots_.size()) == hashSize_)
                 hashSize_ = HashPrimes::ExpandPrime(static_cast<int32_t>(slots_.size()));
             slot = static_cast<int32_t>(slots_.size());
-            slots_.emplace_back(std::in_place, key, std::move(value));
+            slots_.emplace_back(std::in_place, std::forward<Key>(key), std::move(value));
         }
-        index_.emplace(key, slot);
+        if ((static_cast<size_t>(count_) + 1) * 2 > buckets_.size()) Rehash(static_cast<size_t>(count_) + 1);
+        Link(static_cast<uint32_t>(slot), tag);
+        ++count_;
         BumpVersion();
     }
 
@@ -151,7 +217,8 @@ private:
 
     std::vector<std::optional<Entry>> slots_;
     std::vector<int32_t> freeSlots_;  // the most recently freed slot last
-    std::unordered_map<K, int32_t, Hash> index_;
+    std::vector<Bucket> buckets_;      // the index of the slots in use, by key
+    int32_t count_ = 0;
     int32_t version_ = 0;
     int32_t hashSize_ = 0;
 };

@@ -1,13 +1,14 @@
 #include "app/save/NrbfCursor.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace Ember {
 namespace {
 
 // Length of the well-formed UTF-8 sequence at text[at], or 0 when it is not one
 // (overlong forms, surrogates and code points above U+10FFFF are not).
-size_t Utf8SequenceLength(const std::string& text, size_t at) {
+size_t Utf8SequenceLength(std::string_view text, size_t at) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
     const uint8_t lead = byte(at);
     if (lead < 0x80) return 1;
@@ -71,7 +72,9 @@ void NrbfCursor::Skip(size_t n) {
     at_ += n;
 }
 
-std::string NrbfCursor::LengthPrefixedString() {
+std::string NrbfCursor::LengthPrefixedString() { return std::string(LengthPrefixedView()); }
+
+std::string_view NrbfCursor::LengthPrefixedView() {
     const size_t start = at_;
     uint32_t length = 0;
     for (int group = 0;; ++group) {
@@ -82,8 +85,17 @@ std::string NrbfCursor::LengthPrefixedString() {
         if ((part & 0x80) == 0) break;
     }
     Need(length, "a string");
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), length);
+    const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + at_), length);
     for (size_t i = 0; i < text.size();) {
+        uint64_t eight;  // eight ASCII letters at a time
+        if (i + 8 <= text.size() && (std::memcpy(&eight, text.data() + i, 8), (eight & 0x8080808080808080ull) == 0)) {
+            i += 8;
+            continue;
+        }
+        if (static_cast<uint8_t>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const size_t sequence = Utf8SequenceLength(text, i);
         if (sequence == 0) FailAt(at_ + i, "string is not valid UTF-8");
         i += sequence;

@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Ember {
 
@@ -29,6 +30,8 @@ public:
     // A length in 7-bit groups (at most 5 bytes, below 2^31), then that many bytes of
     // UTF-8, which must be well formed.
     std::string LengthPrefixedString();
+    // The same, as a view into the bytes (no copy).
+    std::string_view LengthPrefixedView();
 
     // Throws NrbfError("at byte 0x...: " + what).
     [[noreturn]] void Fail(const std::string& what) const { FailAt(at_, what); }

@@ -19,7 +19,12 @@ struct NrbfReadResult {
 
 class NrbfReader {
 public:
+    // Dictionaries in exactly the shape NrbfWriter gives them are read straight from
+    // the bytes; every other stream goes through the object table (ReadAnyShape),
+    // with the same result.
     static NrbfReadResult Read(std::span<const uint8_t> bytes);
+    // The general reader alone (the tests compare both ways).
+    static NrbfReadResult ReadAnyShape(std::span<const uint8_t> bytes);
 };
 
 }  // namespace Ember

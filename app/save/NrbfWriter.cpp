@@ -52,6 +52,7 @@ private:
 // objects in write order) and the ids of the strings written so far.
 class Stream {
 public:
+    explicit Stream(size_t expectedSize = 256) { bytes_.reserve(expectedSize); }
     void Byte(uint8_t value) { bytes_.push_back(value); }
     void Record(NrbfRecordType type) { Byte(static_cast<uint8_t>(type)); }
     void Type(NrbfBinaryType type) { Byte(static_cast<uint8_t>(type)); }
@@ -159,7 +160,7 @@ std::vector<uint8_t> WriteDictionary(const Dictionary<std::string, V>& dictionar
     const std::string& comparerName = NrbfTypeNames::StringComparer();
     const bool hasPairs = !dictionary.NeverFilled();
 
-    Stream stream;
+    Stream stream(1024 + 48 * static_cast<size_t>(dictionary.Count()));  // about what the pairs take
     stream.Header();
     const int32_t dictionaryId = stream.NextId();
     const int32_t comparerId = stream.NextId();

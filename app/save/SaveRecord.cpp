@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -33,10 +34,24 @@ constexpr std::array<bool, 256> MakeBase64Symbols() {
 }
 constexpr std::array<bool, 256> kBase64Symbols = MakeBase64Symbols();
 
-// Base64 text needs no escaping in a JSON string.
+// Base64 text needs no escaping in a JSON string. Sixteen characters at a time
+// (range tests on a vector of bytes), the rest one by one.
 bool IsBase64Text(std::string_view text) {
+    using Bytes16 = signed char __attribute__((vector_size(16)));
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = at + text.size();
+    for (; end - at >= 16; at += 16) {
+        Bytes16 c;
+        std::memcpy(&c, at, 16);
+        // Bytes from 0x80 up are negative, so below every range.
+        const Bytes16 valid = ((c >= 'A') & (c <= 'Z')) | ((c >= 'a') & (c <= 'z')) | ((c >= '0') & (c <= '9')) |
+                              (c == '+') | (c == '/') | (c == '=');
+        uint64_t halves[2];
+        std::memcpy(halves, &valid, 16);
+        if ((halves[0] & halves[1]) != ~uint64_t{0}) return false;
+    }
     bool all = true;
-    for (char c : text) all &= kBase64Symbols[static_cast<unsigned char>(c)];
+    for (; at < end; ++at) all &= kBase64Symbols[*at];
     return all;
 }
 

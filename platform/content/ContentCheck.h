@@ -4,6 +4,7 @@
 // content plug in as rules over the built scenes; a layer adds its rules with a
 // static ContentCheckRule in its own code.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,23 @@
 
 namespace Platform {
 
+// A check over the whole content: it sees every built scene in turn, then reports
+// what it found once all have been seen (a flag nothing uses, say).
+class ContentSweep {
+public:
+    virtual ~ContentSweep() = default;
+    virtual void See(const Scene& scene) = 0;
+    virtual void Finish(LoadContext& problems) = 0;
+};
+
 class ContentCheck {
 public:
     // A rule looks at one built scene and adds its problems.
     using Rule = std::function<void(const Scene& scene, LoadContext& problems)>;
     static void AddRule(Rule rule);
+    // A fresh sweep is made for every run.
+    using SweepFactory = std::function<std::unique_ptr<ContentSweep>()>;
+    static void AddSweep(SweepFactory factory);
 
     // Checks the content folder; returns the problems found (empty: all good).
     static std::vector<ContentProblem> Run(const std::string& contentFolder);
@@ -24,6 +37,7 @@ public:
 
 struct ContentCheckRule {
     explicit ContentCheckRule(ContentCheck::Rule rule) { ContentCheck::AddRule(std::move(rule)); }
+    explicit ContentCheckRule(ContentCheck::SweepFactory factory) { ContentCheck::AddSweep(std::move(factory)); }
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -57,7 +58,18 @@ std::string SubstituteText(const std::string& text, const YAML::Node& values) {
     return out;
 }
 
-YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values) {
+// yaml-cpp gives every parsed document and every new node a memory (the set of its
+// nodes) and, whenever a node is assigned into one of another memory, inserts the
+// whole of that memory into the receiving one. The new nodes of one build are put
+// into one memory, the arena's, as they are made, so that assigning the scene's own
+// nodes and the expanded templates' into each other merges each memory once instead
+// of once per template instance (with every merge bigger than the last).
+YAML::Node Adopted(YAML::Node node, YAML::Node& arena) {
+    arena.push_back(node);
+    return node;
+}
+
+YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values, YAML::Node& arena) {
     if (node.IsScalar()) {
         const std::string& s = node.Scalar();
         if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find('}') == s.size() - 1) {
@@ -68,13 +80,26 @@ YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values) {
         return YAML::Node(SubstituteText(s, values));
     }
     if (node.IsSequence()) {
-        YAML::Node out(YAML::NodeType::Sequence);
-        for (size_t i = 0; i < node.size(); ++i) out.push_back(Substitute(node[i], values));
+        YAML::Node out = Adopted(YAML::Node(YAML::NodeType::Sequence), arena);
+        for (size_t i = 0; i < node.size(); ++i) out.push_back(Substitute(node[i], values, arena));
         return out;
     }
     if (node.IsMap()) {
-        YAML::Node out(YAML::NodeType::Map);
-        for (auto it = node.begin(); it != node.end(); ++it) out[it->first.Scalar()] = Substitute(it->second, values);
+        YAML::Node out = Adopted(YAML::Node(YAML::NodeType::Map), arena);
+        // Assigning by key searches the keys so far, turning each into a string; the
+        // keys are appended instead when no key repeats (the case of every map but a
+        // broken one, whose later value then takes the earlier key's place as before).
+        std::vector<const std::string*> keys;
+        bool repeats = false;
+        for (auto it = node.begin(); it != node.end() && !repeats; ++it) {
+            const std::string& key = it->first.Scalar();
+            for (const std::string* seen : keys) repeats = repeats || *seen == key;
+            keys.push_back(&key);
+        }
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (repeats) out[it->first.Scalar()] = Substitute(it->second, values, arena);
+            else out.force_insert(it->first.Scalar(), Substitute(it->second, values, arena));
+        }
         return out;
     }
     return YAML::Clone(node);
@@ -102,6 +127,28 @@ void ReadTemplates(const YAML::Node& node, Templates& templates, LoadContext& co
     }
 }
 
+// Parsed template files by full path, shared by the scenes that use them. The text
+// is read each time and the parse reused only for the same text. Nothing changes
+// the parsed nodes: templates are read and copied from, never assigned into.
+struct ParsedFile {
+    std::string text;
+    YAML::Node root;
+};
+
+YAML::Node ParseTemplateFile(const std::string& fullPath, const std::string& text) {
+    static std::mutex mutex;
+    static std::map<std::string, ParsedFile> parsed;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = parsed.find(fullPath);
+        if (it != parsed.end() && it->second.text == text) return it->second.root;
+    }
+    YAML::Node root = YAML::Load(text);  // throws on a broken file, which is then not kept
+    std::lock_guard<std::mutex> lock(mutex);
+    parsed[fullPath] = {text, root};
+    return root;
+}
+
 void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext& context) {
     if (!uses) return;
     if (!uses.IsSequence()) {
@@ -111,14 +158,16 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
     for (size_t i = 0; i < uses.size(); ++i) {
         std::string path = uses[i].as<std::string>();
         bool ok = false;
-        std::string text = ReadText(ContentRoot::Resolve(path), ok);
+        const std::string fullPath = ContentRoot::Resolve(path);
+        std::string text = ReadText(fullPath, ok);
         if (!ok) {
             context.Error(LineOf(uses[i]), "template file '" + path + "' not found");
             continue;
         }
         LoadContext fileContext(path);
         try {
-            ReadTemplates(YAML::Load(text)["templates"], templates, fileContext);
+            const YAML::Node root = ParseTemplateFile(fullPath, text);  // const: reading adds nothing to it
+            ReadTemplates(root["templates"], templates, fileContext);
         } catch (const YAML::Exception& e) {
             fileContext.Error(e.mark.line + 1, e.msg);
         }
@@ -144,8 +193,8 @@ const Template* FindTemplate(const YAML::Node& node, const Templates& templates,
 }
 
 // The template's parameter defaults with the instance's `with` values over them.
-YAML::Node ParameterValues(const YAML::Node& node, const Template& found, LoadContext& context) {
-    YAML::Node values = YAML::Clone(found.params);
+YAML::Node ParameterValues(const YAML::Node& node, const Template& found, LoadContext& context, YAML::Node& arena) {
+    YAML::Node values = Adopted(YAML::Clone(found.params), arena);
     if (const YAML::Node with = node["with"]) {
         for (auto w = with.begin(); w != with.end(); ++w) {
             std::string key = w->first.Scalar();
@@ -163,7 +212,8 @@ bool IsListTemplate(const YAML::Node& node, const Templates& templates) {
     return it != templates.end() && it->second.objects.IsSequence();
 }
 
-YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContext& context, int depth = 0) {
+YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContext& context, YAML::Node& arena,
+                  int depth = 0) {
     if (!node.IsMap() || !node["template"]) return node;
     const Template* found = FindTemplate(node, templates, context, depth);
     if (!found) return YAML::Node();
@@ -172,8 +222,8 @@ YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContex
                                         "' is a list of objects: use it as an item of a children or objects list");
         return YAML::Node();
     }
-    YAML::Node expanded = Substitute(found->object, ParameterValues(node, *found, context));
-    expanded = Expand(expanded, templates, context, depth + 1);
+    YAML::Node expanded = Substitute(found->object, ParameterValues(node, *found, context, arena), arena);
+    expanded = Expand(expanded, templates, context, arena, depth + 1);
     if (!expanded.IsMap()) return YAML::Node();
     for (auto k = node.begin(); k != node.end(); ++k) {
         std::string key = k->first.Scalar();
@@ -184,8 +234,8 @@ YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContex
 
 // The items of a children or objects list with every list template spliced in
 // (and list templates inside those, in turn); other items are left as they are.
-void SpliceInto(const YAML::Node& item, const Templates& templates, LoadContext& context, std::vector<YAML::Node>& out,
-                int depth = 0) {
+void SpliceInto(const YAML::Node& item, const Templates& templates, LoadContext& context, YAML::Node& arena,
+                std::vector<YAML::Node>& out, int depth = 0) {
     if (!IsListTemplate(item, templates)) {
         out.push_back(item);
         return;
@@ -198,13 +248,14 @@ void SpliceInto(const YAML::Node& item, const Templates& templates, LoadContext&
             context.Error(LineOf(k->first), "template '" + item["template"].Scalar() + "' is a list: '" + key +
                                                 "' cannot be set on it");
     }
-    const YAML::Node list = Substitute(found->objects, ParameterValues(item, *found, context));
-    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, out, depth + 1);
+    const YAML::Node list = Substitute(found->objects, ParameterValues(item, *found, context, arena), arena);
+    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, arena, out, depth + 1);
 }
 
-std::vector<YAML::Node> SplicedItems(const YAML::Node& list, const Templates& templates, LoadContext& context) {
+std::vector<YAML::Node> SplicedItems(const YAML::Node& list, const Templates& templates, LoadContext& context,
+                                     YAML::Node& arena) {
     std::vector<YAML::Node> out;
-    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, out);
+    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, arena, out);
     return out;
 }
 
@@ -214,10 +265,10 @@ class TreeBuilder {
 public:
     TreeBuilder(LoadContext& context, const Templates& templates) : context_(context), templates_(templates) {}
 
-    std::vector<YAML::Node> Spliced(const YAML::Node& list) { return SplicedItems(list, templates_, context_); }
+    std::vector<YAML::Node> Spliced(const YAML::Node& list) { return SplicedItems(list, templates_, context_, arena_); }
 
     std::unique_ptr<SceneObject> BuildObject(const YAML::Node& raw) {
-        YAML::Node node = Expand(raw, templates_, context_);
+        YAML::Node node = Expand(raw, templates_, context_, arena_);
         if (!node.IsMap()) {
             if (node.IsDefined() && !node.IsNull()) context_.Error(LineOf(raw), "an object is a map with a name");
             return nullptr;
@@ -356,6 +407,7 @@ private:
 
     LoadContext& context_;
     const Templates& templates_;
+    YAML::Node arena_{YAML::NodeType::Sequence};  // see Adopted
 };
 
 void BindReferences(LoadContext& context, const Scene* scene) {
@@ -448,6 +500,26 @@ std::unique_ptr<Scene> SceneFile::Build(const std::string& sceneName) {
         return nullptr;
     }
     return scene;
+}
+
+namespace {
+void CollectValues(const YAML::Node& node, const std::string& key, std::vector<SceneFile::ComponentValue>& out) {
+    if (node.IsScalar()) {
+        out.push_back({key, node.Scalar()});
+    } else if (node.IsSequence()) {
+        for (size_t i = 0; i < node.size(); ++i) CollectValues(node[i], key, out);
+    } else if (node.IsMap()) {
+        for (auto it = node.begin(); it != node.end(); ++it) CollectValues(it->second, it->first.Scalar(), out);
+    }
+}
+}  // namespace
+
+std::vector<SceneFile::ComponentValue> SceneFile::ComponentValues(const SceneObject& object) {
+    std::vector<ComponentValue> values;
+    auto blueprint = std::static_pointer_cast<const Blueprint>(object.blueprint);
+    if (blueprint && blueprint->node.IsMap() && blueprint->node["components"])
+        CollectValues(blueprint->node["components"], "components", values);
+    return values;
 }
 
 SceneObject* SceneFile::Instantiate(const SceneObject& original, SceneObject* parent) {

@@ -30,6 +30,15 @@ public:
     // "./x" and "../x" relative, otherwise below `from`, then below each of its
     // parents in turn, then from the scene roots.
     static SceneObject* ResolvePath(SceneObject* from, const Scene* scene, const std::string& path);
+
+    // Every text value the object's components were given in content, after template
+    // parameters were put in, with the name of the field or record key that holds it
+    // (for the content checker). Empty for an object not built from content.
+    struct ComponentValue {
+        std::string key;
+        std::string value;
+    };
+    static std::vector<ComponentValue> ComponentValues(const SceneObject& object);
 };
 
 }  // namespace Platform

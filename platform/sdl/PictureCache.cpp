@@ -14,6 +14,10 @@ namespace Platform {
 namespace {
 
 constexpr long kKeepFrames = 300;      // unused rasters live this many frames
+// Beyond this many bytes of rasters, the least recently drawn go first (not those of
+// the last frame). A headless run draws a frame only now and then, so age alone
+// would keep every picture it ever drew.
+constexpr size_t kKeepBytes = size_t{48} << 20;
 constexpr size_t kMaxSizesPerPicture = 6;
 constexpr int kMaxSide = 4096;
 constexpr float kReuseTolerance = 0.03f;  // a raster within 3% of the asked size serves
@@ -155,6 +159,7 @@ const PictureTexture* PictureCache::Get(const std::string& contentPath, int widt
 
 void PictureCache::EndFrame() {
     ++frame_;
+    size_t bytes = 0;
     for (auto& [path, source] : sources_) {
         auto& entries = source.entries;
         for (auto it = entries.begin(); it != entries.end();) {
@@ -162,9 +167,40 @@ void PictureCache::EndFrame() {
                 if (it->picture.texture) SDL_DestroyTexture(it->picture.texture);
                 it = entries.erase(it);
             } else {
+                bytes += BytesOf(*it);
                 ++it;
             }
         }
+    }
+    if (bytes > kKeepBytes) DropLeastRecent(bytes - kKeepBytes);
+}
+
+size_t PictureCache::BytesOf(const Entry& entry) {
+    return static_cast<size_t>(entry.picture.width) * static_cast<size_t>(entry.picture.height) * 4;
+}
+
+void PictureCache::DropLeastRecent(size_t excess) {
+    struct Candidate {
+        long lastUsed;
+        Source* source;
+        SDL_Texture* texture;
+    };
+    std::vector<Candidate> candidates;
+    for (auto& [path, source] : sources_)
+        for (Entry& e : source.entries)
+            if (e.lastUsed < frame_ - 1) candidates.push_back({e.lastUsed, &source, e.picture.texture});
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    size_t dropped = 0;
+    for (const Candidate& c : candidates) {
+        if (dropped >= excess) break;
+        auto& entries = c.source->entries;
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const Entry& e) { return e.picture.texture == c.texture; });
+        if (it == entries.end()) continue;
+        dropped += BytesOf(*it);
+        if (it->picture.texture) SDL_DestroyTexture(it->picture.texture);
+        entries.erase(it);
     }
 }
 

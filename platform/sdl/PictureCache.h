@@ -2,7 +2,9 @@
 // Pictures by content path as textures. An SVG is rasterised at the pixel size it is
 // drawn at, once: a later request for nearly the same size (within a few percent, as
 // during a small scale animation) reuses that raster. A PNG is loaded once and scaled
-// when drawn. Textures not drawn for a while are dropped.
+// when drawn. Textures not drawn for a while are dropped, and the least recently drawn
+// once the rasters pass a size budget.
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +51,8 @@ private:
         std::vector<Entry> entries;
     };
     Source& SourceFor(const std::string& contentPath);
+    static size_t BytesOf(const Entry& entry);
+    void DropLeastRecent(size_t excess);
     bool Make(const std::string& contentPath, Source& source, int width, int height, Entry& out);
 
     SDL_Renderer* renderer_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +21,60 @@ namespace Platform {
 namespace {
 
 constexpr int kFirstChannels = 32;
+
+// SDL_mixer is opened when the first SdlAudio is made instead of being linked: with
+// its decoders and synthesiser it brings some fifteen libraries that every start
+// would load and relocate, though runs without sound (headless, tests) never use it.
+struct Mixer {
+    bool loaded = false;
+    std::string why;  // when not loaded
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_Pause) Pause = nullptr;
+    decltype(&::Mix_Resume) Resume = nullptr;
+    decltype(&::Mix_Paused) Paused = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+};
+
+template <class F> bool Resolve(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+Mixer LoadMixer() {
+    Mixer mixer;
+    // The library's run-time name, else the file the build found.
+    void* library = nullptr;
+    for (const char* name : {"libSDL2_mixer-2.0.so.0", TWOROOMS_SDL_MIXER_FILE})
+        if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+    if (!library) {
+        const char* error = dlerror();
+        mixer.why = error ? error : "SDL_mixer not found";
+        return mixer;
+    }
+    const bool all = Resolve(library, "Mix_OpenAudio", mixer.OpenAudio) &&
+                     Resolve(library, "Mix_CloseAudio", mixer.CloseAudio) &&
+                     Resolve(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+                     Resolve(library, "Mix_LoadWAV", mixer.LoadWAV) && Resolve(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+                     Resolve(library, "Mix_PlayChannel", mixer.PlayChannel) && Resolve(library, "Mix_Volume", mixer.Volume) &&
+                     Resolve(library, "Mix_HaltChannel", mixer.HaltChannel) && Resolve(library, "Mix_Pause", mixer.Pause) &&
+                     Resolve(library, "Mix_Resume", mixer.Resume) && Resolve(library, "Mix_Paused", mixer.Paused) &&
+                     Resolve(library, "Mix_Playing", mixer.Playing);
+    if (!all) mixer.why = "SDL_mixer lacks a function";
+    mixer.loaded = all;  // the library stays open for the rest of the run
+    return mixer;
+}
+
+const Mixer& Mix() {
+    static const Mixer mixer = LoadMixer();
+    return mixer;
+}
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -56,7 +111,7 @@ bool OpenDevice(std::string& why) {
         why = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -91,7 +146,7 @@ struct SdlAudio::Impl {
         if (found != chunks.end()) return found->second;
         if (failed.count(path)) return nullptr;
         std::string file = ContentRoot::Resolve(path);
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        Mix_Chunk* chunk = Mix().LoadWAV(file.c_str());
         if (!chunk) {
             Log::Error("Audio: cannot load " + path + " (" + file + "): " + Mix_GetError());
             failed.insert(path);
@@ -102,15 +157,19 @@ struct SdlAudio::Impl {
     }
     int FreeChannel() {
         for (size_t i = 0; i < channels.size(); ++i)
-            if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+            if (!Mix().Playing(static_cast<int>(i))) return static_cast<int>(i);
         size_t before = channels.size();
-        int now = Mix_AllocateChannels(static_cast<int>(before * 2));
+        int now = Mix().AllocateChannels(static_cast<int>(before * 2));
         channels.resize(static_cast<size_t>(now));
         return now > static_cast<int>(before) ? static_cast<int>(before) : -1;
     }
 };
 
 SdlAudio::SdlAudio() : impl_(std::make_unique<Impl>()) {
+    if (!Mix().loaded) {
+        Log::Error("Audio: no SDL_mixer (" + Mix().why + "); sounds are skipped");
+        return;
+    }
     std::string why;
     if (OpenDevice(why)) {
         impl_->open = true;
@@ -129,14 +188,14 @@ SdlAudio::SdlAudio() : impl_(std::make_unique<Impl>()) {
     const char* driver = SDL_GetCurrentAudioDriver();
     std::string name = driver ? driver : "";
     impl_->device = name != "dummy" && name != "disk";
-    impl_->channels.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)));
+    impl_->channels.resize(static_cast<size_t>(Mix().AllocateChannels(kFirstChannels)));
 }
 
 SdlAudio::~SdlAudio() {
     if (impl_->open) {
-        Mix_HaltChannel(-1);
-        for (auto& [path, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
+        Mix().HaltChannel(-1);
+        for (auto& [path, chunk] : impl_->chunks) Mix().FreeChunk(chunk);
+        Mix().CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     if (impl_->driverForced) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -155,8 +214,8 @@ SourceId SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
         return id;
     }
     // The volume is set before the clip starts, so it never plays a moment too loud.
-    Mix_Volume(channel, MixVolume(volume * impl_->master));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    Mix().Volume(channel, MixVolume(volume * impl_->master));
+    if (Mix().PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         Log::Warning("Audio: cannot play " + clip.path + ": " + Mix_GetError());
         return id;
     }
@@ -167,37 +226,37 @@ SourceId SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
 void SdlAudio::Stop(SourceId source) {
     int channel = impl_->ChannelOf(source);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    Mix().HaltChannel(channel);
     impl_->channels[static_cast<size_t>(channel)].owner = 0;
 }
 
 void SdlAudio::Pause(SourceId source) {
     int channel = impl_->ChannelOf(source);
-    if (channel >= 0) Mix_Pause(channel);
+    if (channel >= 0) Mix().Pause(channel);
 }
 
 void SdlAudio::Resume(SourceId source) {
     int channel = impl_->ChannelOf(source);
-    if (channel >= 0) Mix_Resume(channel);
+    if (channel >= 0) Mix().Resume(channel);
 }
 
 void SdlAudio::SetVolume(SourceId source, float volume) {
     int channel = impl_->ChannelOf(source);
     if (channel < 0) return;
     impl_->channels[static_cast<size_t>(channel)].volume = volume;
-    Mix_Volume(channel, MixVolume(volume * impl_->master));
+    Mix().Volume(channel, MixVolume(volume * impl_->master));
 }
 
 bool SdlAudio::IsPlaying(SourceId source) const {
     int channel = impl_->ChannelOf(source);
-    return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
+    return channel >= 0 && Mix().Playing(channel) && !Mix().Paused(channel);
 }
 
 void SdlAudio::SetMasterVolume(float volume) {
     impl_->master = std::clamp(volume, 0.0f, 1.0f);
     if (!impl_->open) return;
     for (size_t i = 0; i < impl_->channels.size(); ++i)
-        if (impl_->channels[i].owner) Mix_Volume(static_cast<int>(i), MixVolume(impl_->channels[i].volume * impl_->master));
+        if (impl_->channels[i].owner) Mix().Volume(static_cast<int>(i), MixVolume(impl_->channels[i].volume * impl_->master));
 }
 
 float SdlAudio::MasterVolume() const { return impl_->master; }

@@ -47,6 +47,31 @@ TEST(Base64, SkipsWhiteSpaceAndRejectsMalformedText) {
     }
 }
 
+TEST(Base64, PaddedEncodingAndZeroRunsMatchTheBytesWrittenOut) {
+    // Data of every length up to 13 with zero padding of every length up to 27, zero
+    // runs inside the data at every alignment, and a line break inside a run of "A"s.
+    for (size_t length = 0; length <= 13; ++length) {
+        std::vector<uint8_t> data(length);
+        for (size_t i = 0; i < length; ++i) data[i] = i % 5 == 2 ? 0 : static_cast<uint8_t>(0x31 * (i + 1));
+        for (size_t zeros = 0; zeros <= 27; ++zeros) {
+            std::vector<uint8_t> whole = data;
+            whole.resize(length + zeros, 0);
+            const std::string text = Base64::EncodePadded(data, whole.size());
+            ASSERT_EQ(text, Base64::Encode(whole)) << length << " + " << zeros;
+            std::vector<uint8_t> decoded{9, 9, 9};  // decoding replaces what was there
+            std::string error;
+            ASSERT_TRUE(Base64::Decode(text, decoded, error)) << error;
+            EXPECT_EQ(decoded, whole) << length << " + " << zeros;
+        }
+    }
+    std::vector<uint8_t> decoded;
+    std::string error;
+    ASSERT_TRUE(Base64::Decode("AAAAAA\nAAAAAAAAAAAAAAAAAA" "Zg==", decoded, error)) << error;  // 24 "A"s
+    std::vector<uint8_t> expected(18, 0);
+    expected.push_back('f');
+    EXPECT_EQ(decoded, expected);
+}
+
 TEST(Base64, BufferSizeFollowsTheGrowthRule) {
     const std::pair<size_t, size_t> sizes[] = {{1, 256},      {256, 256},     {257, 512},     {271, 512},
                                                {604, 1024},   {1441, 2048},   {2049, 4096},   {9721, 16384},

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/save/Dictionary.h"
 
@@ -90,6 +92,107 @@ TEST(Dictionary, FindAndSetChangeValuesInPlace) {
     EXPECT_EQ(d.Find("B"), nullptr);
     EXPECT_TRUE(d.ContainsKey("A"));
     EXPECT_EQ(d.Count(), 1);
+}
+
+// A hash that puts every key of one length in one bucket, so that lookups, removals
+// and reuse run through long probe sequences of the index.
+struct ByLength {
+    size_t operator()(const std::string& key) const { return key.size(); }
+};
+
+// Each case: operations on a dictionary and on a plain list of slots (the runtime's
+// behaviour spelt out), then the same order, values and lookups from both.
+TEST(Dictionary, IndexKeepsOrderSlotReuseAndLookupsThroughAddsAndRemovals) {
+    struct Op { char what; int key; };  // 'a' add, 's' set, 'r' remove, 'c' clear
+    const std::pair<const char*, std::vector<Op>> cases[] = {
+        {"fill past several rehashes", {{'a', 0}, {'a', 1}, {'a', 2}, {'a', 3}, {'a', 4}, {'a', 5}, {'a', 6}, {'a', 7},
+                                        {'a', 8}, {'a', 9}, {'a', 10}, {'a', 11}, {'a', 12}, {'a', 13}, {'a', 14},
+                                        {'a', 15}, {'a', 16}, {'a', 17}, {'a', 18}, {'a', 19}, {'a', 20}}},
+        {"remove from the middle of a probe run, then find the rest",
+         {{'a', 1}, {'a', 2}, {'a', 3}, {'a', 4}, {'a', 5}, {'r', 2}, {'r', 4}, {'s', 5}, {'a', 2}}},
+        {"freed slots reused most recently freed first",
+         {{'a', 1}, {'a', 2}, {'a', 3}, {'a', 4}, {'r', 1}, {'r', 3}, {'a', 7}, {'a', 8}, {'a', 9}}},
+        {"remove everything, then add again", {{'a', 1}, {'a', 2}, {'a', 3}, {'r', 3}, {'r', 1}, {'r', 2}, {'a', 2},
+                                               {'a', 5}, {'r', 5}, {'a', 6}}},
+        {"clear keeps nothing findable", {{'a', 1}, {'a', 22}, {'a', 333}, {'c', 0}, {'a', 22}, {'a', 4}}},
+        {"add of a present key and removal of a missing one", {{'a', 1}, {'a', 1}, {'r', 9}, {'a', 10}, {'r', 10},
+                                                               {'r', 10}, {'a', 11}}},
+    };
+    for (const auto& [name, ops] : cases) {
+        for (bool colliding : {false, true}) {
+            Dictionary<std::string, int> plain;
+            Dictionary<std::string, int, ByLength> collide;
+            std::vector<std::optional<std::pair<std::string, int>>> slots;  // the model
+            std::vector<size_t> freed;
+            int version = 0;
+            const auto modelFind = [&](const std::string& key) -> std::optional<std::pair<std::string, int>>* {
+                for (auto& slot : slots)
+                    if (slot && slot->first == key) return &slot;
+                return nullptr;
+            };
+            for (size_t step = 0; step < ops.size(); ++step) {
+                const std::string key = "k" + std::to_string(ops[step].key);
+                const int value = static_cast<int>(step);
+                switch (ops[step].what) {
+                    case 'a':
+                        colliding ? (void)collide.Add(key, value) : (void)plain.Add(key, value);
+                        if (modelFind(key)) break;
+                        ++version;
+                        if (!freed.empty()) {
+                            slots[freed.back()].emplace(key, value);
+                            freed.pop_back();
+                        } else {
+                            slots.emplace_back(std::pair<std::string, int>(key, value));
+                        }
+                        break;
+                    case 's':
+                        colliding ? collide.Set(key, value) : plain.Set(key, value);
+                        ++version;
+                        if (auto* slot = modelFind(key)) (*slot)->second = value;
+                        else if (!freed.empty()) slots[freed.back()].emplace(key, value), freed.pop_back();
+                        else slots.emplace_back(std::pair<std::string, int>(key, value));
+                        break;
+                    case 'r':
+                        colliding ? (void)collide.Remove(key) : (void)plain.Remove(key);
+                        if (auto* slot = modelFind(key)) {
+                            freed.push_back(static_cast<size_t>(slot - slots.data()));
+                            slot->reset();
+                            ++version;
+                        }
+                        break;
+                    case 'c':
+                        colliding ? collide.Clear() : plain.Clear();
+                        if (!slots.empty()) ++version;
+                        slots.clear();
+                        freed.clear();
+                        break;
+                }
+                // Enumeration order and values, then every key ever used looked up.
+                std::string expected, actual;
+                int count = 0;
+                for (const auto& slot : slots)
+                    if (slot) expected += slot->first + "=" + std::to_string(slot->second) + " ", ++count;
+                const auto listing = [&actual](const auto& d) {
+                    for (const auto& [k, v] : d) actual += k + "=" + std::to_string(v) + " ";
+                };
+                colliding ? listing(collide) : listing(plain);
+                const std::string where = std::string(name) + ", step " + std::to_string(step) +
+                                          (colliding ? " (colliding hash)" : "");
+                EXPECT_EQ(actual, expected) << where;
+                EXPECT_EQ(colliding ? collide.Count() : plain.Count(), count) << where;
+                EXPECT_EQ(colliding ? collide.Version() : plain.Version(), version) << where;
+                for (const Op& op : ops) {
+                    const std::string probe = "k" + std::to_string(op.key);
+                    const auto* found = modelFind(probe);
+                    const int* got = colliding ? collide.Find(probe) : plain.Find(probe);
+                    ASSERT_EQ(got != nullptr, found != nullptr) << where << ": " << probe;
+                    if (got) {
+                        EXPECT_EQ(*got, (*found)->second) << where << ": " << probe;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -158,6 +158,34 @@ TEST_F(JsonSaveModelTest, RecordTextIsCompactAndReadInAnyMemberOrder) {
     EXPECT_TRUE(log_.Lines().empty());
 }
 
+// A record whose "binary" is set as it is, to see how any text is framed.
+struct PlainRecord : SaveRecord {
+    void OnBeforeSerialize() override {}
+    bool OnAfterDeserialize(std::string&) override { return true; }
+};
+
+TEST(SaveRecordText, BinaryTextIsEscapedUnlessItIsAllBase64) {
+    // The Base64 test looks at sixteen characters at a time: a character that needs
+    // escaping (or is no Base64) at every place of a long text, and in a short one.
+    const std::string base64(40, 'A');
+    for (const char odd : {'"', '\\', '\n', '-', '\x7f', '\xC3'}) {
+        for (size_t at : {size_t{0}, size_t{15}, size_t{16}, size_t{31}, size_t{39}}) {
+            PlainRecord record;
+            record.binary = base64;
+            record.binary[at] = odd;
+            if (odd == '\xC3') record.binary.insert(at + 1, "\xA9");  // é, valid UTF-8
+            const std::string text = record.ToJson();
+            PlainRecord back;
+            std::string error;
+            ASSERT_TRUE(back.FromJson(text, error)) << text << ": " << error;
+            EXPECT_EQ(back.binary, record.binary) << int(odd) << " at " << at;
+        }
+    }
+    PlainRecord record;
+    record.binary = "Zm9v+/==" + base64;
+    EXPECT_EQ(record.ToJson(), "{\"binary\":\"" + record.binary + "\",\"saveSlotNo\":1}");
+}
+
 TEST_F(JsonSaveModelTest, RecordsComeBackAsSaved) {
     JsonSaveModel::CreateSlot(3);
     FlagData flags(3);

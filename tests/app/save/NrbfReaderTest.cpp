@@ -244,6 +244,53 @@ TEST(NrbfReader, SingleByteChangesReadSafely) {
     }
 }
 
+// What a read gives, Version and HashSize included.
+std::string Outcome(const NrbfReadResult& result) {
+    if (!result.graph) return "rejected: " + result.error;
+    return std::visit(
+        [](const auto& graph) {
+            std::string text = SaveGraphJson::ToText(graph);
+            if constexpr (!std::is_same_v<std::decay_t<decltype(graph)>, StringPair>)
+                text += " version " + std::to_string(graph.Version()) + " buckets " + std::to_string(graph.HashSize());
+            return text;
+        },
+        *result.graph);
+}
+
+TEST(NrbfReader, FixedShapePathReadsAsTheGeneralReader) {
+    // The writer's shape with booleans, texts, a text equal to a key (a reference),
+    // a repeated text and removed entries; then every truncation and every byte
+    // changed two ways, each read both ways.
+    FlagDictionary flags;
+    flags.Add("Open", true);
+    flags.Add("Name", std::string("Haru"));
+    flags.Add("Haru", std::string("Name"));
+    flags.Add("Gone", false);
+    flags.Add("Again", std::string("Haru"));
+    flags.Remove("Gone");
+    flags.Add("Back", std::string("長い日本語のテキスト"));
+    ItemDictionary items;
+    items.Add("Coin", 3);
+    items.Add("Key", -1);
+    const Bytes streams[] = {NrbfWriter::Write(flags), NrbfWriter::Write(items), SaveTest::FixtureBytes("flags_small.bin")};
+    for (const Bytes& stream : streams) {
+        ASSERT_TRUE(NrbfReader::Read(stream).graph);
+        EXPECT_EQ(Outcome(NrbfReader::Read(stream)), Outcome(NrbfReader::ReadAnyShape(stream)));
+        for (size_t length = 0; length < stream.size(); ++length) {
+            const Bytes cut(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(length));
+            ASSERT_EQ(Outcome(NrbfReader::Read(cut)), Outcome(NrbfReader::ReadAnyShape(cut))) << "cut at " << length;
+        }
+        for (size_t at = 0; at < stream.size(); ++at) {
+            for (uint8_t value : {uint8_t{0xFF}, uint8_t(stream[at] ^ 0x01)}) {
+                Bytes changed = stream;
+                changed[at] = value;
+                ASSERT_EQ(Outcome(NrbfReader::Read(changed)), Outcome(NrbfReader::ReadAnyShape(changed)))
+                    << "byte " << at << " set to " << int(value);
+            }
+        }
+    }
+}
+
 TEST(NrbfWriter, EqualStringsAreWrittenOnce) {
     // The empty pair writes Item2 as a reference to Item1.
     const Bytes empty = NrbfWriter::Write(StringPair{"", ""});

@@ -47,7 +47,9 @@ TEST_F(RatMovieTest, PlaysTheFramesInOrderWithTheMarkForTheHoldAndEndsAfterTwoPo
         if (rat->bikkuri->ActiveSelf()) ++markFrames;
         if (markSoundAt < 0 && Sounded("sounds/bikkuri.wav")) markSoundAt = frame;
         if (mouseSoundAt < 0 && Sounded("sounds/mouse.wav")) mouseSoundAt = frame;
-        if (frame == 143) EXPECT_TRUE(rat->image->GetObject()->ActiveSelf()) << "still showing before 2.4 s";
+        if (frame == 143) {
+            EXPECT_TRUE(rat->image->GetObject()->ActiveSelf()) << "still showing before 2.4 s";
+        }
     }
     EXPECT_EQ(pictures, "01010101010102345");
     EXPECT_NEAR(markFrames, 48, 1);  // 0.8 s

@@ -101,7 +101,9 @@ TEST(TalkDataTest, TextsFollowTheLanguageAndBadIndexesGiveDefaults) {
     EXPECT_EQ(data->GetText(5, true), "");
     EXPECT_EQ(data->GetActorType(-1), ActorType::None);
     EXPECT_EQ(data->GetActorType(0), ActorType::A2);
-    EXPECT_EQ(TalkDataItem{ActorType::A1}.PlayerColor(), (Platform::Color{1, 0.8f, 0.8f, 1}));
+    TalkDataItem first;
+    first.actor = ActorType::A1;
+    EXPECT_EQ(first.PlayerColor(), (Platform::Color{1, 0.8f, 0.8f, 1}));
     EXPECT_EQ(TalkDataItem{}.PlayerColor(), (Platform::Color{1, 1, 1, 1}));
 }
 
