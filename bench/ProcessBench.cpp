@@ -15,9 +15,9 @@
 //
 //   bench_process memory
 //     Memory: the game program run headless through bench/scenarios/memory.scn, then
-//     through the longest game scenario (tests/scenarios/act1_en.scn, standing in for
-//     the full game's until that exists), each under /usr/bin/time -v; the "Maximum
-//     resident set size" of each against 200 MiB.
+//     through the full game (tests/scenarios/full_game_en.scn, every stage by taps with
+//     its screenshots), each under /usr/bin/time -v; the "Maximum resident set size"
+//     of each against 200 MiB.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -228,10 +228,7 @@ int Memory() {
         return 0;
     }
     CheckPeak("memory", PeakOfScript(BENCH_MEMORY_SCRIPT), "over the title, both rooms and back");
-    // The full game's scenario does not exist yet: the longest game scenario (act 1
-    // played through by taps) stands in for it.
-    CheckPeak("memory, full game (act 1 standing in)", PeakOfScript(BENCH_FULL_GAME_SCRIPT),
-              "over act 1 played through");
+    CheckPeak("memory, full game", PeakOfScript(BENCH_FULL_GAME_SCRIPT), "over the whole game played through");
     return 0;
 }
 

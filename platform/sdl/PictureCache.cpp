@@ -14,10 +14,10 @@ namespace Platform {
 namespace {
 
 constexpr long kKeepFrames = 300;      // unused rasters live this many frames
-// Beyond this many bytes of rasters, the least recently drawn go first (not those of
-// the last frame). A headless run draws a frame only now and then, so age alone
-// would keep every picture it ever drew.
-constexpr size_t kKeepBytes = size_t{48} << 20;
+// Beyond this many bytes of rasters (a few full views' worth), the least recently
+// drawn go first (not those of the last frame). A headless run draws a frame only
+// now and then, so age alone would keep every picture it ever drew.
+constexpr size_t kKeepBytes = size_t{24} << 20;
 constexpr size_t kMaxSizesPerPicture = 6;
 constexpr int kMaxSide = 4096;
 constexpr float kReuseTolerance = 0.03f;  // a raster within 3% of the asked size serves
