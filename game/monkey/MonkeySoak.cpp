@@ -1,5 +1,6 @@
 #include "game/monkey/MonkeySoak.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "game/monkey/RoomInvariants.h"
@@ -72,11 +73,19 @@ void MonkeySoak::Step() {
     } else {
         std::vector<Platform::SceneObject*> targets = Reachable(*engine);
         if (targets.empty()) {
-            // Nothing to tap (a transition, a movie): wait for the scene to move on.
+            // Nothing to tap (a transition, a movie): wait for the scene to move on. A
+            // player left with nothing to tap for minutes, back key and all, is stuck.
             ++idleSteps_;
-            WaitFrames(random_.Range(10, 61));
+            const int frames = random_.Range(10, 61);
+            WaitFrames(frames);
+            untappableFrames_ += frames;
+            if (untappableFrames_ >= kStuckFrames && wrong_.empty())
+                wrong_ = "tap " + std::to_string(tap_) + ", frame " + std::to_string(frames_) + " (scenes " +
+                         SceneNames(*runner_.GetEngine()) + "): nothing could be tapped for " +
+                         std::to_string(untappableFrames_ / 60) + " s, back key included";
             return;
         }
+        untappableFrames_ = 0;
         Platform::SceneObject* target = targets[static_cast<size_t>(random_.Range(0, static_cast<int>(targets.size())))];
         const Platform::Vec2 px = engine->Input().ScreenCenterOf(*target);
         engine->Input().Down(px);
@@ -89,8 +98,12 @@ void MonkeySoak::Step() {
 }
 
 bool MonkeySoak::Run(int taps, std::string& failure) {
-    for (tap_ = 1; tap_ <= taps && wrong_.empty(); ++tap_) Step();
-    if (wrong_.empty()) tap_ = taps;
+    for (tap_ = 0; tap_ < taps && wrong_.empty();) {
+        ++tap_;
+        Step();
+        if (tap_ % kProgressTaps == 0 && tap_ < taps && wrong_.empty())
+            std::fprintf(stderr, "monkey: so far %s\n", Summary().c_str());
+    }
     failure = wrong_;
     return wrong_.empty();
 }
