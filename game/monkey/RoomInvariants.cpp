@@ -1,6 +1,7 @@
 #include "game/monkey/RoomInvariants.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/scene/SceneToucher.h"
 #include "core/items/ItemMain.h"
@@ -42,6 +43,24 @@ template <class Toucher> std::string CheckTouch(const Toucher& toucher, const st
     return {};
 }
 
+// The rooms and scene touchers of one scene, inactive objects included, gathered in
+// one walk that copies nothing (it runs every frame of a long soak).
+struct SceneParts {
+    std::vector<EG::EscGameMain*> rooms;
+    std::vector<Ember::SceneToucher*> touchers;
+};
+
+void Gather(const Platform::SceneObject& object, SceneParts& parts) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Platform::Component* component = object.ComponentAt(i);
+        if (auto* room = dynamic_cast<EG::EscGameMain*>(component))
+            parts.rooms.push_back(room);
+        else if (auto* toucher = dynamic_cast<Ember::SceneToucher*>(component))
+            parts.touchers.push_back(toucher);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), parts);
+}
+
 }  // namespace
 
 std::string RoomInvariants::CheckInventory(const std::vector<EG::ItemUnit*>& list, const EG::ItemUnitAmounts& amounts,
@@ -66,7 +85,9 @@ std::string RoomInvariants::CheckInventory(const std::vector<EG::ItemUnit*>& lis
 
 std::string RoomInvariants::Check(Platform::Engine& engine, bool settled) {
     for (Platform::Scene* scene : engine.Scenes().Scenes()) {
-        for (EG::EscGameMain* room : scene->FindComponents<EG::EscGameMain>(true)) {
+        SceneParts parts;
+        for (Platform::SceneObject* root : scene->Roots()) Gather(*root, parts);
+        for (EG::EscGameMain* room : parts.rooms) {
             if (!room->DidInit()) continue;
             const std::string where = scene->Name() + " (" + room->GetObject()->Path() + "): ";
             std::string wrong;
@@ -79,7 +100,7 @@ std::string RoomInvariants::Check(Platform::Engine& engine, bool settled) {
             if (!wrong.empty()) return where + wrong;
         }
         if (!settled) continue;
-        for (Ember::SceneToucher* toucher : scene->FindComponents<Ember::SceneToucher>(true)) {
+        for (Ember::SceneToucher* toucher : parts.touchers) {
             std::string wrong = CheckTouch(*toucher, "scene touch");
             if (!wrong.empty()) return scene->Name() + ": " + wrong;
         }
