@@ -1,5 +1,6 @@
 #include "game/monkey/MonkeySoak.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -24,6 +25,10 @@ std::vector<Platform::SceneObject*> Reachable(Platform::Engine& engine) {
     }
     return reachable;
 }
+
+// The simulated advert banner takes taps but does nothing with them: a screen that
+// offers nothing else leaves the player as stuck as one that offers nothing at all.
+bool IsAdvertBanner(Platform::SceneObject& target) { return target.Root()->Name() == "AdBanner"; }
 
 std::string SceneNames(Platform::Engine& engine) {
     std::string names;
@@ -72,20 +77,15 @@ void MonkeySoak::Step() {
         Frame();
     } else {
         std::vector<Platform::SceneObject*> targets = Reachable(*engine);
+        if (!std::all_of(targets.begin(), targets.end(), [](Platform::SceneObject* t) { return IsAdvertBanner(*t); }))
+            lastUsefulFrame_ = frames_;
         if (targets.empty()) {
-            // Nothing to tap (a transition, a movie): wait for the scene to move on. A
-            // player left with nothing to tap for minutes, back key and all, is stuck.
+            // Nothing to tap (a transition, a movie): wait for the scene to move on.
             ++idleSteps_;
-            const int frames = random_.Range(10, 61);
-            WaitFrames(frames);
-            untappableFrames_ += frames;
-            if (untappableFrames_ >= kStuckFrames && wrong_.empty())
-                wrong_ = "tap " + std::to_string(tap_) + ", frame " + std::to_string(frames_) + " (scenes " +
-                         SceneNames(*runner_.GetEngine()) + "): nothing could be tapped for " +
-                         std::to_string(untappableFrames_ / 60) + " s, back key included";
+            WaitFrames(random_.Range(10, 61));
+            CheckStuck();
             return;
         }
-        untappableFrames_ = 0;
         Platform::SceneObject* target = targets[static_cast<size_t>(random_.Range(0, static_cast<int>(targets.size())))];
         const Platform::Vec2 px = engine->Input().ScreenCenterOf(*target);
         engine->Input().Down(px);
@@ -95,6 +95,15 @@ void MonkeySoak::Step() {
     }
     // Mostly a short pause as between a player's taps; now and then a long look.
     WaitFrames(random_.Range(0, 100) < 5 ? random_.Range(60, 301) : random_.Range(1, 31));
+    CheckStuck();
+}
+
+void MonkeySoak::CheckStuck() {
+    Platform::Engine* engine = runner_.GetEngine();
+    if (!wrong_.empty() || !engine || frames_ - lastUsefulFrame_ < kStuckFrames) return;
+    wrong_ = "tap " + std::to_string(tap_) + ", frame " + std::to_string(frames_) + " (scenes " + SceneNames(*engine) +
+             "): nothing but the advert banner could be tapped for " +
+             std::to_string((frames_ - lastUsefulFrame_) / 60) + " s, back key included";
 }
 
 bool MonkeySoak::Run(int taps, std::string& failure) {

@@ -11,6 +11,7 @@
 #include "core/views/ViewMain.h"
 #include "core/views/ViewUnit.h"
 #include "game/monkey/MonkeySoak.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
 #include "platform/scene/Scene.h"
@@ -74,8 +75,8 @@ TEST_F(MonkeySoakTest, AHealthyRoomHoldsForEveryTap) {
 }
 
 // A room or scene broken behind the game's back fails the run at the first frame it
-// is seen, naming the tap, the scenes and what is wrong; a screen where nothing can be
-// tapped fails it once two minutes have gone by.
+// is seen, naming the tap, the scenes and what is wrong; a screen where nothing but
+// the advert banner can be tapped fails it once two minutes have gone by.
 TEST_F(MonkeySoakTest, ABrokenSceneFailsTheRun) {
     struct Case {
         const char* scene;
@@ -96,7 +97,13 @@ TEST_F(MonkeySoakTest, ABrokenSceneFailsTheRun) {
          "tap 1, frame 1 (scenes LinksScene): ", "LinksScene: scene touch left blocked"},
         {"TestRoomScene", "nothing on the screen",
          [](Platform::Scene& scene) { RoomOf(scene)->GetObject()->Parent()->SetActive(false); }, "tap ",
-         "(scenes TestRoomScene): nothing could be tapped for 120 s"},
+         "(scenes TestRoomScene): nothing but the advert banner could be tapped for 120 s"},
+        {"TestRoomScene", "only the advert banner on the screen",
+         [](Platform::Scene& scene) {
+             RoomOf(scene)->GetObject()->Parent()->SetActive(false);
+             ASSERT_TRUE(Platform::AdOverlay::CreateBanner(Platform::AdSize::Smart(), Platform::AdPosition::Bottom));
+         },
+         "tap ", "(scenes TestRoomScene): nothing but the advert banner could be tapped for 120 s"},
     };
     for (const Case& c : kCases) {
         Platform::Scene* scene = StartScene(c.scene);
@@ -112,6 +119,10 @@ TEST_F(MonkeySoakTest, ABrokenSceneFailsTheRun) {
         EXPECT_EQ(failure.rfind(c.start, 0), 0u) << c.name << ": " << failure;
         EXPECT_NE(failure.find(c.wrong), std::string::npos) << c.name << ": " << failure;
         EXPECT_EQ(summary.find("1000 taps"), std::string::npos) << c.name << ": " << summary;
+        // The banner was there to tap all along: no step found nothing.
+        if (std::string(c.name).find("banner") != std::string::npos) {
+            EXPECT_NE(summary.find(", 0 with nothing to tap"), std::string::npos) << summary;
+        }
     }
 }
 
