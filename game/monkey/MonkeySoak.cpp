@@ -1,5 +1,7 @@
 #include "game/monkey/MonkeySoak.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "game/monkey/RoomInvariants.h"
@@ -23,6 +25,10 @@ std::vector<Platform::SceneObject*> Reachable(Platform::Engine& engine) {
     }
     return reachable;
 }
+
+// The simulated advert banner takes taps but does nothing with them: a screen that
+// offers nothing else leaves the player as stuck as one that offers nothing at all.
+bool IsAdvertBanner(Platform::SceneObject& target) { return target.Root()->Name() == "AdBanner"; }
 
 std::string SceneNames(Platform::Engine& engine) {
     std::string names;
@@ -71,10 +77,13 @@ void MonkeySoak::Step() {
         Frame();
     } else {
         std::vector<Platform::SceneObject*> targets = Reachable(*engine);
+        if (!std::all_of(targets.begin(), targets.end(), [](Platform::SceneObject* t) { return IsAdvertBanner(*t); }))
+            lastUsefulFrame_ = frames_;
         if (targets.empty()) {
             // Nothing to tap (a transition, a movie): wait for the scene to move on.
             ++idleSteps_;
             WaitFrames(random_.Range(10, 61));
+            CheckStuck();
             return;
         }
         Platform::SceneObject* target = targets[static_cast<size_t>(random_.Range(0, static_cast<int>(targets.size())))];
@@ -86,11 +95,24 @@ void MonkeySoak::Step() {
     }
     // Mostly a short pause as between a player's taps; now and then a long look.
     WaitFrames(random_.Range(0, 100) < 5 ? random_.Range(60, 301) : random_.Range(1, 31));
+    CheckStuck();
+}
+
+void MonkeySoak::CheckStuck() {
+    Platform::Engine* engine = runner_.GetEngine();
+    if (!wrong_.empty() || !engine || frames_ - lastUsefulFrame_ < kStuckFrames) return;
+    wrong_ = "tap " + std::to_string(tap_) + ", frame " + std::to_string(frames_) + " (scenes " + SceneNames(*engine) +
+             "): nothing but the advert banner could be tapped for " +
+             std::to_string((frames_ - lastUsefulFrame_) / 60) + " s, back key included";
 }
 
 bool MonkeySoak::Run(int taps, std::string& failure) {
-    for (tap_ = 1; tap_ <= taps && wrong_.empty(); ++tap_) Step();
-    if (wrong_.empty()) tap_ = taps;
+    for (tap_ = 0; tap_ < taps && wrong_.empty();) {
+        ++tap_;
+        Step();
+        if (tap_ % kProgressTaps == 0 && tap_ < taps && wrong_.empty())
+            std::fprintf(stderr, "monkey: so far %s\n", Summary().c_str());
+    }
     failure = wrong_;
     return wrong_.empty();
 }

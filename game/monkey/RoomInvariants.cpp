@@ -1,6 +1,7 @@
 #include "game/monkey/RoomInvariants.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/scene/SceneToucher.h"
 #include "core/items/ItemMain.h"
@@ -31,26 +32,6 @@ std::string CheckViews(const EG::ViewMain& views, bool settled) {
     return {};
 }
 
-std::string CheckItems(const EG::ItemMain& items) {
-    const auto& list = items.GetOwnItems();
-    const auto& amounts = items.GetItemList();
-    if (static_cast<int>(list.size()) != static_cast<int>(amounts.Count()))
-        return "the inventory lists " + std::to_string(list.size()) + " items but holds amounts of " +
-               std::to_string(amounts.Count());
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string id = list[i] ? list[i]->GetUnitID() : std::string("(null)");
-        const int32_t* amount = list[i] ? amounts.Find(list[i]) : nullptr;
-        if (!amount) return "the inventory lists " + id + " without an amount";
-        if (*amount < 1) return "the inventory holds " + std::to_string(*amount) + " of " + id;
-        if (std::find(list.begin(), list.begin() + static_cast<long>(i), list[i]) != list.begin() + static_cast<long>(i))
-            return "the inventory lists " + id + " twice";
-    }
-    const std::string& selected = items.GetSelectItemId();
-    if (!selected.empty() && items.GetItemAmount(selected) < 1)
-        return "the selected item " + selected + " is not held";
-    return {};
-}
-
 template <class Toucher> std::string CheckTouch(const Toucher& toucher, const std::string& what) {
     for (const auto* testers : {&toucher.targetGraphicHitTesters, &toucher.targetPhysicsHitTesters})
         for (Platform::HitTester* tester : *testers)
@@ -62,25 +43,64 @@ template <class Toucher> std::string CheckTouch(const Toucher& toucher, const st
     return {};
 }
 
+// The rooms and scene touchers of one scene, inactive objects included, gathered in
+// one walk that copies nothing (it runs every frame of a long soak).
+struct SceneParts {
+    std::vector<EG::EscGameMain*> rooms;
+    std::vector<Ember::SceneToucher*> touchers;
+};
+
+void Gather(const Platform::SceneObject& object, SceneParts& parts) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Platform::Component* component = object.ComponentAt(i);
+        if (auto* room = dynamic_cast<EG::EscGameMain*>(component))
+            parts.rooms.push_back(room);
+        else if (auto* toucher = dynamic_cast<Ember::SceneToucher*>(component))
+            parts.touchers.push_back(toucher);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), parts);
+}
+
 }  // namespace
+
+std::string RoomInvariants::CheckInventory(const std::vector<EG::ItemUnit*>& list, const EG::ItemUnitAmounts& amounts,
+                                           const std::string& selected) {
+    if (static_cast<int>(list.size()) != static_cast<int>(amounts.Count()))
+        return "the inventory lists " + std::to_string(list.size()) + " items but holds amounts of " +
+               std::to_string(amounts.Count());
+    bool selectionListed = selected.empty();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) return "the inventory lists a missing item";
+        const std::string id = list[i]->GetUnitID();
+        const int32_t* amount = amounts.Find(list[i]);
+        if (!amount) return "the inventory lists " + id + " without an amount";
+        if (*amount < 1) return "the inventory holds " + std::to_string(*amount) + " of " + id;
+        if (std::find(list.begin(), list.begin() + static_cast<long>(i), list[i]) != list.begin() + static_cast<long>(i))
+            return "the inventory lists " + id + " twice";
+        if (id == selected) selectionListed = true;
+    }
+    if (!selectionListed) return "the selected item " + selected + " is not held";
+    return {};
+}
 
 std::string RoomInvariants::Check(Platform::Engine& engine, bool settled) {
     for (Platform::Scene* scene : engine.Scenes().Scenes()) {
-        bool hasRoom = false;
-        for (EG::EscGameMain* room : scene->FindComponents<EG::EscGameMain>(true)) {
+        SceneParts parts;
+        for (Platform::SceneObject* root : scene->Roots()) Gather(*root, parts);
+        for (EG::EscGameMain* room : parts.rooms) {
             if (!room->DidInit()) continue;
-            hasRoom = true;
             const std::string where = scene->Name() + " (" + room->GetObject()->Path() + "): ";
             std::string wrong;
             if (EG::ViewMain* views = room->GetViewMain()) wrong = CheckViews(*views, settled);
             if (wrong.empty())
-                if (EG::ItemMain* items = room->GetItemMain()) wrong = CheckItems(*items);
+                if (EG::ItemMain* items = room->GetItemMain())
+                    wrong = CheckInventory(items->GetOwnItems(), items->GetItemList(), items->GetSelectItemId());
             if (wrong.empty() && settled)
                 if (EG::GameToucher* toucher = room->GetGameToucher()) wrong = CheckTouch(*toucher, "room touch");
             if (!wrong.empty()) return where + wrong;
         }
-        if (!hasRoom || !settled) continue;
-        for (Ember::SceneToucher* toucher : scene->FindComponents<Ember::SceneToucher>(true)) {
+        if (!settled) continue;
+        for (Ember::SceneToucher* toucher : parts.touchers) {
             std::string wrong = CheckTouch(*toucher, "scene touch");
             if (!wrong.empty()) return scene->Name() + ": " + wrong;
         }

@@ -1,7 +1,11 @@
 #pragma once
-// What must hold in every loaded room at any frame of play: one shown current view, an
-// inventory and selection that agree, and no touch left blocked once sequences end.
+// What must hold at any frame of play: in every loaded room one shown current view and
+// an inventory and selection that agree; in every scene, room or not, no touch left
+// blocked once the sequences have ended.
 #include <string>
+#include <vector>
+
+#include "core/items/BaseItemListUI.h"
 
 namespace Platform {
 class Engine;
@@ -11,9 +15,14 @@ namespace Quince {
 
 class RoomInvariants {
 public:
-    // Empty when everything holds; otherwise what is wrong, naming the room.
+    // Empty when everything holds; otherwise what is wrong, naming the scene (and room).
     // settled: no tween runs except endless loops (touch and hidden views are checked then).
     static std::string Check(Platform::Engine& engine, bool settled);
+
+    // The inventory part: every listed item once, with an amount of 1 or more, nothing
+    // held that is not listed, and the selection (when not empty) names a listed item.
+    static std::string CheckInventory(const std::vector<EG::ItemUnit*>& list, const EG::ItemUnitAmounts& amounts,
+                                      const std::string& selected);
 };
 
 }  // namespace Quince

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "core/CoreTestSupport.h"
 #include "core/flags/FlagMain.h"
@@ -48,11 +50,13 @@ protected:
         main->itemMain = items->AddComponent<ItemMain>();
         items->AddComponent<UnitGetter>()->unitRoot = items->CreateChild("Units");
         items->AddComponent<DefaultItemListUI>();
-        main->itemMain->GetUnitRoot()->CreateChild("I__Key")->AddComponent<ItemUnit>();
+        for (const char* id : {"Key", "Note"})
+            main->itemMain->GetUnitRoot()->CreateChild(std::string("I__") + id)->AddComponent<ItemUnit>();
         main->Init();
     }
 
     SceneObject* View(const std::string& id) { return main->viewMain->GetUnit(id)->GetObject(); }
+    ItemUnit* Item(const std::string& id) { return main->itemMain->GetUnit(id); }
 
     EscGameMain* main = nullptr;
     GameToucher* toucher = nullptr;
@@ -90,6 +94,39 @@ TEST_F(RoomInvariantsTest, BlockedTouchIsWrongOnlyOnceTheSequencesEnd) {
     EXPECT_NE(RoomInvariants::Check(engine, true).find("lets hits pass"), std::string::npos);
     toucher->EnableTouch();
     EXPECT_EQ(RoomInvariants::Check(engine, true), "");
+}
+
+// Inventories the item store never makes itself: the list and the amounts disagree,
+// or the selection names an item not held.
+TEST_F(RoomInvariantsTest, AnInventoryWhoseListAndAmountsDisagreeIsWrong) {
+    ItemUnit* key = Item("Key");
+    ItemUnit* note = Item("Note");
+    struct Case {
+        std::vector<ItemUnit*> list;
+        std::vector<std::pair<ItemUnit*, int32_t>> amounts;
+        std::string selected;
+        const char* wrong;  // empty: holds
+    };
+    const Case kCases[] = {
+        {{key}, {{key, 1}}, "Key", ""},
+        {{key, note}, {{key, 2}, {note, 1}}, "", ""},
+        {{key}, {}, "", "the inventory lists 1 items but holds amounts of 0"},
+        {{}, {{key, 1}}, "", "the inventory lists 0 items but holds amounts of 1"},
+        {{key}, {{note, 1}}, "", "the inventory lists Key without an amount"},
+        {{key}, {{key, 0}}, "", "the inventory holds 0 of Key"},
+        {{key, key}, {{key, 1}, {note, 1}}, "", "the inventory lists Key twice"},
+        {{key}, {{key, 1}}, "Note", "the selected item Note is not held"},
+        {{}, {}, "Key", "the selected item Key is not held"},
+    };
+    for (const Case& c : kCases) {
+        ItemUnitAmounts amounts;
+        for (const auto& [unit, amount] : c.amounts) amounts.Add(unit, amount);
+        const std::string wrong = RoomInvariants::CheckInventory(c.list, amounts, c.selected);
+        if (std::string(c.wrong).empty())
+            EXPECT_EQ(wrong, "") << c.selected;
+        else
+            EXPECT_NE(wrong.find(c.wrong), std::string::npos) << "expected '" << c.wrong << "', found '" << wrong << "'";
+    }
 }
 
 }  // namespace
