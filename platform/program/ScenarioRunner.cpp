@@ -1,5 +1,6 @@
 #include "platform/program/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -198,6 +199,22 @@ void RegisterBuiltins() {
         if (text->text == l.args[2]) return true;
         f = "expected text \"" + l.args[2] + "\", found \"" + text->text + "\"";
         return false;
+    });
+    // if <command...> then <command...>: the second command runs when the first succeeds
+    // (a continued game that may stand in one of two places); the first one's failure
+    // is no failure.
+    ScenarioRunner::Register("if", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        auto then = std::find(l.args.begin(), l.args.end(), "then");
+        if (then == l.args.begin() + 1 || then == l.args.end() || then + 1 == l.args.end() ||
+            then[1] == "include" || l.args[1] == "include") {
+            f = "usage: if <command...> then <command...>";
+            return false;
+        }
+        ScenarioLine test = l, action = l;
+        test.args.assign(l.args.begin() + 1, then);
+        action.args.assign(then + 1, l.args.end());
+        std::string unmet;
+        return !r.RunCommand(test, unmet) || r.RunCommand(action, f);
     });
     ScenarioRunner::Register("screenshot", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         if (!WantArgs(l, 1, "screenshot <file.png>", f) || !NeedEngine(r, f)) return false;

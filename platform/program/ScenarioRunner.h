@@ -40,6 +40,8 @@ public:
 
     Session& GetSession() { return session_; }
     Engine* GetEngine() const { return session_.GetEngine(); }
+    // Runs one command line (not include).
+    bool RunCommand(const ScenarioLine& line, std::string& failure) { return Execute(line, failure); }
     // Runs a part named relative to `line`'s script, as `include <file>` there would.
     bool RunPart(const ScenarioLine& line, const std::string& file, std::string& failure);
     void Frames(int count);
