@@ -117,6 +117,11 @@ void RoomSceneInit::MoveToSecondSlot() {
         if (Ember::JsonSaveModel::HasSlot(slot))
             Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " はもうあるよ (上書きするよ)");
         Ember::JsonSaveModel::CreateSlot(slot);
+    } else if (!Ember::JsonSaveModel::HasSlot(slot)) {
+        // A game left before its rooms were first entered (during the opening) has its
+        // slot but not the second room's: made now, so that room's play is kept.
+        Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " がないので作るよ");
+        Ember::JsonSaveModel::CreateSlot(slot);
     }
     EG::GameEntry::SetGameDefaults(isContinue, slot);
 }
