@@ -68,6 +68,9 @@ bool QuitSweep::End(ScenarioRunner& runner, const ScenarioLine& line, const std:
     const bool screenshotsSkipped = runner.skipScreenshots;
     const bool played = ContinueAll(runner, line, resumePart, moments, failure);
     runner.skipScreenshots = screenshotsSkipped;
+    // The folders taken stay for a look when a continued game failed.
+    std::error_code error;
+    if (played) fs::remove_all(store_, error);
     return played;
 }
 
@@ -83,7 +86,9 @@ bool QuitSweep::ContinueAll(ScenarioRunner& runner, const ScenarioLine& line, co
         // The first continued game takes the part's screenshots; the others would repeat them.
         if (&moment != &moments.front()) runner.skipScreenshots = true;
         if (!runner.RunPart(line, resumePart, partFailure)) {
-            failure = "the game left at +" + std::to_string(moment.seconds) + " s was not played to its end" +
+            char when[32];
+            std::snprintf(when, sizeof when, "+%.2f s", moment.seconds);
+            failure = std::string("the game left at ") + when + " was not played to its end" +
                       (partFailure.empty() ? std::string(" (see above)") : ": " + partFailure);
             return false;
         }
