@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/log/Log.h"
+#include "platform/tween/ScreenMotion.h"
 #include "platform/ui/Text.h"
 
 namespace Platform {
@@ -40,6 +41,13 @@ bool NeedEngine(ScenarioRunner& runner, std::string& failure) {
     if (runner.GetEngine()) return true;
     failure = "the game is not running (use start first)";
     return false;
+}
+
+// A finger waits for a sliding view or a panel on its way in or out to come to rest
+// before it touches the screen; nothing runs that long, so the wait is bounded.
+void WaitForScreenToSettle(ScenarioRunner& runner) {
+    constexpr int kMostFrames = 120;
+    for (int i = 0; i < kMostFrames && runner.GetEngine() && ScreenMotion::Running(); ++i) runner.Frames(1);
 }
 
 bool Tap(ScenarioRunner& runner, Vec2 px, float holdSeconds) {
@@ -119,9 +127,22 @@ void RegisterBuiltins() {
         return true;
     });
     ScenarioRunner::Register("tap", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
-        if (!WantArgs(l, 1, "tap <object path>", f)) return false;
+        if (!WantArgs(l, 1, "tap <object path>", f) || !NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         return object && Tap(r, r.GetEngine()->Input().ScreenCenterOf(*object), 0);
+    });
+    // Two taps at the same point 0.1 s apart, the second without waiting for what the
+    // first set moving: a finger's double tap.
+    ScenarioRunner::Register("double-tap", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "double-tap <object path>", f) || !NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
+        SceneObject* object = FindTapTarget(r, l.args[1], f);
+        if (!object) return false;
+        const Vec2 px = r.GetEngine()->Input().ScreenCenterOf(*object);
+        Tap(r, px, 0);
+        r.Wait(0.1f);
+        return r.GetEngine() && Tap(r, px, 0);
     });
     ScenarioRunner::Register("hold", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float seconds = 0;
@@ -130,6 +151,8 @@ void RegisterBuiltins() {
             f = "hold takes seconds";
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         return object && Tap(r, r.GetEngine()->Input().ScreenCenterOf(*object), seconds);
     });
@@ -140,6 +163,7 @@ void RegisterBuiltins() {
             f = "tap-at takes screen pixels";
             return false;
         }
+        WaitForScreenToSettle(r);
         return Tap(r, {x, y}, 0);
     });
     ScenarioRunner::Register("drag", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
@@ -149,6 +173,8 @@ void RegisterBuiltins() {
             f = "drag takes screen pixels";
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         if (!object) return false;
         PointerInput& input = r.GetEngine()->Input();
@@ -197,6 +223,23 @@ void RegisterBuiltins() {
         }
         if (text->text == l.args[2]) return true;
         f = "expected text \"" + l.args[2] + "\", found \"" + text->text + "\"";
+        return false;
+    });
+    // expect-clean-log ["expected text" ...]: no warning or error was logged since the
+    // run began (or since the last expect-clean-log) but lines holding one of the texts.
+    ScenarioRunner::Register("expect-clean-log", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        std::vector<std::string> unexpected;
+        for (const LogLine& line : r.Log().Lines()) {
+            if (line.level == LogLevel::Info) continue;
+            bool expected = false;
+            for (size_t i = 1; i < l.args.size() && !expected; ++i)
+                expected = line.text.find(l.args[i]) != std::string::npos;
+            if (!expected) unexpected.push_back(line.text);
+        }
+        r.Log().Clear();
+        if (unexpected.empty()) return true;
+        f = "expected no warning or error, found " + std::to_string(unexpected.size()) + ":";
+        for (const std::string& text : unexpected) f += "\n    " + text;
         return false;
     });
     ScenarioRunner::Register("screenshot", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/log/Log.h"
 #include "platform/program/Session.h"
 
 namespace Platform {
@@ -42,6 +43,8 @@ public:
     Engine* GetEngine() const { return session_.GetEngine(); }
     void Frames(int count);
     void Wait(float seconds);
+    // Every line logged since the runner was made (expect-clean-log reads and clears it).
+    Platform::LogCapture& Log() { return log_; }
     // "Scene:/root/child" among the loaded scenes; null with `why` set when missing.
     SceneObject* FindObject(const std::string& path, std::string& why) const;
 
@@ -59,6 +62,7 @@ private:
     static std::map<std::string, ScenarioCommand>& Commands();
 
     Session& session_;
+    Platform::LogCapture log_;
 };
 
 struct ScenarioCommandRegistrar {
