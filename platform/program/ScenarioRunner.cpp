@@ -156,6 +156,29 @@ void RegisterBuiltins() {
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         return object && Tap(r, r.GetEngine()->Input().ScreenCenterOf(*object), seconds);
     });
+    // press <object path> ... release: a finger held down on an object while other
+    // commands run (a screenshot of the pressed button), then lifted where it went down.
+    ScenarioRunner::Register("press", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "press <object path>", f) || !NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
+        SceneObject* object = FindTapTarget(r, l.args[1], f);
+        if (!object) return false;
+        r.pressedAt = r.GetEngine()->Input().ScreenCenterOf(*object);
+        r.GetEngine()->Input().Down(*r.pressedAt);
+        r.Frames(1);
+        return true;
+    });
+    ScenarioRunner::Register("release", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 0, "release", f) || !NeedEngine(r, f)) return false;
+        if (!r.pressedAt) {
+            f = "release needs a press before it";
+            return false;
+        }
+        r.GetEngine()->Input().Up(*r.pressedAt);
+        r.pressedAt.reset();
+        r.Frames(1);
+        return true;
+    });
     ScenarioRunner::Register("tap-at", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float x = 0, y = 0;
         if (!WantArgs(l, 2, "tap-at <x> <y>", f) || !NeedEngine(r, f)) return false;
@@ -212,6 +235,21 @@ void RegisterBuiltins() {
         f = "expected " + l.args[1] + " active " + l.args[2] + ", found " + (object ? (active ? "true" : "false") : why);
         return false;
     });
+    // expect-x <object path> <min> <max>: the object's local x lies in [min, max].
+    ScenarioRunner::Register("expect-x", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        float lo = 0, hi = 0;
+        if (!WantArgs(l, 3, "expect-x <object path> <min> <max>", f) || !NeedEngine(r, f)) return false;
+        if (!ParseFloat(l.args[2], lo) || !ParseFloat(l.args[3], hi)) {
+            f = "expect-x takes two numbers";
+            return false;
+        }
+        SceneObject* object = r.FindObject(l.args[1], f);
+        if (!object) return false;
+        const float x = object->localPosition.x;
+        if (x >= lo && x <= hi) return true;
+        f = "expected x of " + l.args[1] + " in [" + l.args[2] + ", " + l.args[3] + "], found " + std::to_string(x);
+        return false;
+    });
     ScenarioRunner::Register("expect-text", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         if (!WantArgs(l, 2, "expect-text <object path> \"<text>\"", f) || !NeedEngine(r, f)) return false;
         SceneObject* object = r.FindObject(l.args[1], f);
@@ -248,7 +286,12 @@ void RegisterBuiltins() {
             f = "screenshots are not available in this run";
             return false;
         }
-        std::filesystem::path path = l.args[1];
+        // "{lang}" in the name becomes the language, so that both languages' runs of
+        // one script part write pictures of their own.
+        std::string name = l.args[1];
+        for (size_t at = name.find("{lang}"); at != std::string::npos; at = name.find("{lang}"))
+            name.replace(at, 6, r.GetSession().Settings().language);
+        std::filesystem::path path = name;
         if (path.is_relative() && !r.outputFolder.empty()) path = std::filesystem::path(r.outputFolder) / path;
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);

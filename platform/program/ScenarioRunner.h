@@ -5,6 +5,7 @@
 // Layers above the platform add their own commands (expect-flag, expect-item...).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     std::function<bool(Engine&, const std::string& path)> screenshot;
     // Where relative screenshot paths go (the working folder when empty).
     std::string outputFolder;
+    // Where the finger of `press` is held down until `release`.
+    std::optional<Vec2> pressedAt;
 
 private:
     static constexpr int kMaxIncludeDepth = 8;
