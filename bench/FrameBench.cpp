@@ -30,6 +30,7 @@
 
 #include "bench/BenchTargets.h"
 #include "core/messages/MessageMain.h"
+#include "game/GameRegistration.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/Screenshot.h"
 #include "platform/log/Log.h"
@@ -230,6 +231,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Platform::Log::SetPrintLevel(Platform::LogLevel::Warning);
+    Quince::RegisterEveryLayer();
 
     Stage stage;
     g_stage = &stage;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "game/GameRegistration.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/log/Log.h"
 #include "platform/program/ScenarioRunner.h"
@@ -74,6 +75,7 @@ int HeadlessTitle(const char* dataDir) {
 
 int main(int argc, char** argv) {
     Platform::Session::SetFirstScene(kFirstScene);
+    Quince::RegisterEveryLayer();
     Platform::Log::SetQuiet(true);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

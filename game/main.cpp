@@ -1,4 +1,5 @@
 // Two Rooms: the game program.
+#include "game/GameRegistration.h"
 #include "platform/program/Program.h"
 #include "platform/program/Session.h"
 
@@ -8,6 +9,7 @@ constexpr const char* kFirstScene = "ATTScene";
 }  // namespace
 
 int main(int argc, char** argv) {
+    Quince::RegisterEveryLayer();
     Platform::Session::SetFirstScene(kFirstScene);
     return Platform::Program::Main(argc, argv);
 }

@@ -26,6 +26,3 @@ void GDPR::Describe(Platform::TypeBuilder<GDPR>& type) {
 void AdNetStarter::Describe(Platform::TypeBuilder<AdNetStarter>& type) { type.Field("config", &AdNetStarter::config); }
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::GDPR, "GDPR")
-TWOROOMS_REGISTER_COMPONENT(Ember::AdNetStarter, "AdNetStarter")

@@ -2,6 +2,7 @@
 // sound of that id started since the previous expect-sound.
 #include <algorithm>
 
+#include "app/AppRegistration.h"
 #include "app/audio/Audio.h"
 #include "platform/program/ScenarioRunner.h"
 
@@ -22,7 +23,10 @@ bool ExpectSound(Platform::ScenarioRunner&, const Platform::ScenarioLine& line, 
     return false;
 }
 
-const Platform::ScenarioCommandRegistrar kExpectSound("expect-sound", ExpectSound);
-
 }  // namespace
+
+void RegisterAudioScenarioCommands() {
+    Platform::ScenarioRunner::Register("expect-sound", ExpectSound);
+}
+
 }  // namespace Ember

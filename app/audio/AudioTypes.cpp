@@ -33,7 +33,3 @@ void BgmPlayer::Describe(Platform::TypeBuilder<BgmPlayer>& type) {
 }
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::Audio, "Audio")
-TWOROOMS_REGISTER_COMPONENT(Ember::AudioIDMarker, "AudioIDMarker")
-TWOROOMS_REGISTER_COMPONENT(Ember::BgmPlayer, "BgmPlayer")

@@ -36,8 +36,3 @@ void WebLink::Describe(Platform::TypeBuilder<WebLink>& type) {
 }
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::ReviewManager, "ReviewManager")
-TWOROOMS_REGISTER_COMPONENT(Ember::Review, "Review")
-TWOROOMS_REGISTER_COMPONENT(Ember::Share, "Share")
-TWOROOMS_REGISTER_COMPONENT(Ember::WebLink, "WebLink")

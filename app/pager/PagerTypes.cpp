@@ -42,9 +42,3 @@ void Swapper::Describe(Platform::TypeBuilder<Swapper>& type) {
 }
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::BasePagerUI, "BasePagerUI")
-TWOROOMS_REGISTER_COMPONENT(Ember::DefaultPagerUI, "DefaultPagerUI")
-TWOROOMS_REGISTER_COMPONENT(Ember::Pager, "Pager")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseSwapperUI, "BaseSwapperUI")
-TWOROOMS_REGISTER_COMPONENT(Ember::Swapper, "Swapper")

@@ -12,5 +12,3 @@ void DefaultSceneInit::DoInit() {
 }
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::DefaultSceneInit, "DefaultSceneInit")

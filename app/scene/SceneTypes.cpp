@@ -69,18 +69,3 @@ void ObjectLocalizerItem::Describe(Platform::TypeBuilder<ObjectLocalizerItem>& t
 void ObjectLocalizer::Describe(Platform::TypeBuilder<ObjectLocalizer>& type) { type.Field("items", &ObjectLocalizer::items); }
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseSceneInit, "BaseSceneInit")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseSceneMovie, "BaseSceneMovie")
-TWOROOMS_REGISTER_COMPONENT(Ember::SceneMover, "SceneMover")
-TWOROOMS_REGISTER_COMPONENT(Ember::SceneToucher, "SceneToucher")
-TWOROOMS_REGISTER_COMPONENT(Ember::SceneLoader, "SceneLoader")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseSceneLoaderUI, "BaseSceneLoaderUI")
-TWOROOMS_REGISTER_COMPONENT(Ember::SceneLoaderUI, "SceneLoaderUI")
-TWOROOMS_REGISTER_COMPONENT(Ember::AppConfig, "AppConfig")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseAudio, "BaseAudio")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseLocalizer, "BaseLocalizer")
-TWOROOMS_REGISTER_COMPONENT(Ember::Localizer, "Localizer")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseLocalizeObject, "BaseLocalizeObject")
-TWOROOMS_REGISTER_COMPONENT(Ember::ActiveLocalizer, "ActiveLocalizer")
-TWOROOMS_REGISTER_COMPONENT(Ember::ObjectLocalizer, "ObjectLocalizer")

@@ -64,9 +64,3 @@ void GameEntry::Describe(Platform::TypeBuilder<GameEntry>& type) {
 void SlotPlayerData::Describe(Platform::TypeBuilder<SlotPlayerData>&) {}
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::SaveSlotUI, "SaveSlotUI")
-TWOROOMS_REGISTER_COMPONENT(Ember::JsonSave, "JsonSave")
-TWOROOMS_REGISTER_COMPONENT(Ember::GameEntry, "GameEntry")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseJsonSavePlayerData, "BaseJsonSavePlayerData")
-TWOROOMS_REGISTER_COMPONENT(Ember::SlotPlayerData, "SlotPlayerData")

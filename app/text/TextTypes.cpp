@@ -66,6 +66,3 @@ void CSVLocalizeViewer::Describe(Platform::TypeBuilder<CSVLocalizeViewer>& type)
 }
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::TextDataLocalizeViewer, "TextDataLocalizeViewer")
-TWOROOMS_REGISTER_COMPONENT(Ember::CSVLocalizeViewer, "CSVLocalizeViewer")

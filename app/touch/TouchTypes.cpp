@@ -58,14 +58,3 @@ void ETDrag::Describe(Platform::TypeBuilder<ETDrag>& type) {
 }
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::PointerEntryList, "PointerEntryList")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseTouch, "BaseTouch")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseTouchMovie, "BaseTouchMovie")
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseTouchAudio, "BaseTouchAudio")
-TWOROOMS_REGISTER_COMPONENT(Ember::ButtonAudio, "ButtonAudio")
-TWOROOMS_REGISTER_COMPONENT(Ember::ButtonEvent, "ButtonEvent")
-TWOROOMS_REGISTER_COMPONENT(Ember::ETButton, "ETButton")
-TWOROOMS_REGISTER_COMPONENT(Ember::ETLongPressButton, "ETLongPressButton")
-TWOROOMS_REGISTER_COMPONENT(Ember::PointerButton, "PointerButton")
-TWOROOMS_REGISTER_COMPONENT(Ember::ETDrag, "ETDrag")

@@ -35,10 +35,3 @@ void DefaultViewer::Describe(Platform::TypeBuilder<DefaultViewer>& type) {
 }
 
 }  // namespace Ember
-
-TWOROOMS_REGISTER_COMPONENT(Ember::BaseViewerMovie, "BaseViewerMovie")
-TWOROOMS_REGISTER_COMPONENT(Ember::Viewer, "Viewer")
-TWOROOMS_REGISTER_COMPONENT(Ember::ViewerTouchUI, "ViewerTouchUI")
-TWOROOMS_REGISTER_COMPONENT(Ember::TouchChoiceUI, "TouchChoiceUI")
-TWOROOMS_REGISTER_COMPONENT(Ember::Modal, "Modal")
-TWOROOMS_REGISTER_COMPONENT(Ember::DefaultViewer, "DefaultViewer")

@@ -26,7 +26,3 @@ void ContentDefaultFlag::Describe(Platform::TypeBuilder<ContentDefaultFlag>& typ
 }
 
 }  // namespace EG
-
-TWOROOMS_REGISTER_COMPONENT(EG::FlagMain, "FlagMain")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseDefaultFlag, "BaseDefaultFlag")
-TWOROOMS_REGISTER_COMPONENT(EG::ContentDefaultFlag, "ContentDefaultFlag")

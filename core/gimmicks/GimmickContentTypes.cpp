@@ -257,28 +257,3 @@ void PopMovieGimmick::Describe(Platform::TypeBuilder<PopMovieGimmick>& type) {
 }
 
 }  // namespace EG
-
-TWOROOMS_REGISTER_COMPONENT(EG::BaseGimmick, "BaseGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::ButtonGimmick, "ButtonGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::GimmickLock, "GimmickLock")
-TWOROOMS_REGISTER_COMPONENT(EG::GimmickPre, "GimmickPre")
-TWOROOMS_REGISTER_COMPONENT(EG::GimmickPost, "GimmickPost")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseExtraGimmick, "BaseExtraGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::ItemObtainGimmick, "ItemObtainGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::AttachItemGimmick, "AttachItemGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::RemoveGimmick, "RemoveGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::UnlockerGimmick, "UnlockerGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseAttachItemGimmickUI, "BaseAttachItemGimmickUI")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseRemoveGimmickUI, "BaseRemoveGimmickUI")
-TWOROOMS_REGISTER_COMPONENT(EG::QueueInputGimmick, "QueueInputGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::FlagInputGimmick, "FlagInputGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseFlagInputGimmickUI, "BaseFlagInputGimmickUI")
-TWOROOMS_REGISTER_COMPONENT(EG::PagerGimmick, "PagerGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::SwapGimmick, "SwapGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::FlagActiveGimmick, "FlagActiveGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::PushActionGimmick, "PushActionGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::TimeLagGimmick, "TimeLagGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::ViewMoveGimmick, "ViewMoveGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::VoidGimmick, "VoidGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseMovieGimmick, "BaseMovieGimmick")
-TWOROOMS_REGISTER_COMPONENT(EG::PopMovieGimmick, "PopMovieGimmick")

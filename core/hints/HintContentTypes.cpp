@@ -28,7 +28,3 @@ void HintMain::Describe(Platform::TypeBuilder<HintMain>& type) {
 }
 
 }  // namespace EG
-
-TWOROOMS_REGISTER_COMPONENT(EG::HintMain, "HintMain")
-TWOROOMS_REGISTER_COMPONENT(EG::HintUnit, "HintUnit")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseHintDisplayUI, "BaseHintDisplayUI")

@@ -42,14 +42,3 @@ void ItemUnitUI::Describe(Platform::TypeBuilder<ItemUnitUI>& type) {
 }
 
 }  // namespace EG
-
-TWOROOMS_REGISTER_COMPONENT(EG::ItemMain, "ItemMain")
-TWOROOMS_REGISTER_COMPONENT(EG::ItemUnit, "ItemUnit")
-TWOROOMS_REGISTER_COMPONENT(EG::ItemDetail, "ItemDetail")
-TWOROOMS_REGISTER_COMPONENT(EG::ItemDetailUnit, "ItemDetailUnit")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseItemListUI, "BaseItemListUI")
-TWOROOMS_REGISTER_COMPONENT(EG::DefaultItemListUI, "DefaultItemListUI")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseItemUnitUI, "BaseItemUnitUI")
-TWOROOMS_REGISTER_COMPONENT(EG::ItemUnitUI, "ItemUnitUI")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseItemDetailUI, "BaseItemDetailUI")
-TWOROOMS_REGISTER_COMPONENT(EG::ItemDetailUI, "ItemDetailUI")

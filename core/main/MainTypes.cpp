@@ -47,9 +47,3 @@ void DebugPreset::Describe(Platform::TypeBuilder<DebugPreset>& type) {
 }
 
 }  // namespace EG
-
-TWOROOMS_REGISTER_COMPONENT(EG::EscGameMain, "EscGameMain")
-TWOROOMS_REGISTER_COMPONENT(EG::UnitGetter, "UnitGetter")
-TWOROOMS_REGISTER_COMPONENT(EG::GameToucher, "GameToucher")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseUnit, "BaseUnit")
-TWOROOMS_REGISTER_COMPONENT(EG::DebugPreset, "DebugPreset")

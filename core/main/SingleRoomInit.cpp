@@ -32,5 +32,3 @@ void SingleRoomInit::DoInit() {
 }
 
 }  // namespace EG
-
-TWOROOMS_REGISTER_COMPONENT(EG::SingleRoomInit, "SingleRoomInit")

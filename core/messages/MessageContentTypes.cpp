@@ -16,7 +16,3 @@ void MessageUI::Describe(Platform::TypeBuilder<MessageUI>& type) {
 }
 
 }  // namespace EG
-
-TWOROOMS_REGISTER_COMPONENT(EG::MessageMain, "MessageMain")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseMessageUI, "BaseMessageUI")
-TWOROOMS_REGISTER_COMPONENT(EG::MessageUI, "MessageUI")

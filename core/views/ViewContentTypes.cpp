@@ -38,11 +38,3 @@ void ViewMoveUI::Describe(Platform::TypeBuilder<ViewMoveUI>& type) {
 }
 
 }  // namespace EG
-
-TWOROOMS_REGISTER_COMPONENT(EG::ViewMain, "ViewMain")
-TWOROOMS_REGISTER_COMPONENT(EG::ViewUnit, "ViewUnit")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseViewLeaveAborter, "BaseViewLeaveAborter")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseViewMoveUI, "BaseViewMoveUI")
-TWOROOMS_REGISTER_COMPONENT(EG::ViewMoveUI, "ViewMoveUI")
-TWOROOMS_REGISTER_COMPONENT(EG::BaseViewScreenUI, "BaseViewScreenUI")
-TWOROOMS_REGISTER_COMPONENT(EG::ViewScreenUI, "ViewScreenUI")

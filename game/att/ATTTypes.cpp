@@ -11,5 +11,3 @@ void ATTScene::Describe(Platform::TypeBuilder<ATTScene>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::ATTScene, "ATTScene")

@@ -14,5 +14,3 @@ void AudioLoopPlayer::Describe(Platform::TypeBuilder<AudioLoopPlayer>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::AudioLoopPlayer, "AudioLoopPlayer")

@@ -175,5 +175,3 @@ void DebugContinue::Describe(Platform::TypeBuilder<DebugContinue>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::DebugContinue, "DebugContinue")

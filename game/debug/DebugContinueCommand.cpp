@@ -3,6 +3,7 @@
 // the preset is on in the content.
 #include <string>
 
+#include "game/GameRegistration.h"
 #include "game/debug/DebugContinue.h"
 #include "platform/program/ScenarioRunner.h"
 
@@ -29,7 +30,10 @@ bool DebugContinueCommand(Platform::ScenarioRunner& runner, const Platform::Scen
     return true;
 }
 
-const Platform::ScenarioCommandRegistrar kDebugContinue("debug-continue", DebugContinueCommand);
-
 }  // namespace
+
+void RegisterDebugContinueCommand() {
+    Platform::ScenarioRunner::Register("debug-continue", DebugContinueCommand);
+}
+
 }  // namespace Quince

@@ -267,5 +267,3 @@ Ember::FlagDictionary DefaultFlag::GetDictionary() const {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::DefaultFlag, "DefaultFlag")

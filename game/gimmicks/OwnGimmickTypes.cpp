@@ -214,22 +214,3 @@ void WallRackGimmick::Describe(Platform::TypeBuilder<WallRackGimmick>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::GridDrawerGimmick, "GridDrawerGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::GridGimmick, "GridGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::TestTubeGimmick, "TestTubeGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::RatMovieGimmick, "RatMovieGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::ConnectionHoleGimmick, "ConnectionHoleGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::UpdateInfoMessageGimmick, "UpdateInfoMessageGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::RoomLampGimmick, "RoomLampGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::ExitDoor2Gimmick, "ExitDoor2Gimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::FenceGimmick, "FenceGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::SignBoardGimmick, "SignBoardGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::DTMovieGimmick, "DTMovieGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::ImageSwitchMovieGimmick, "ImageSwitchMovieGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::KnockOpenGimmick, "KnockOpenGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::MultipleDetailGimmick, "MultipleDetailGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::SwapDefaultGimmick, "SwapDefaultGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::SwitchBoxGimmick, "SwitchBoxGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::VendingMachineGimmick, "VendingMachineGimmick")
-TWOROOMS_REGISTER_COMPONENT(Quince::WallRackGimmick, "WallRackGimmick")

@@ -50,8 +50,3 @@ void HintDisplayUI::Describe(Platform::TypeBuilder<HintDisplayUI>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::HintDisplayUI, "HintDisplayUI")
-TWOROOMS_REGISTER_COMPONENT(Quince::HintUnitUI, "HintUnitUI")
-TWOROOMS_REGISTER_COMPONENT(Quince::HintBubble, "HintBubble")
-TWOROOMS_REGISTER_COMPONENT(Quince::UnlockedHintHost, "UnlockedHintHost")

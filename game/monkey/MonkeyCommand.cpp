@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/GameRegistration.h"
 #include "game/monkey/MonkeySoak.h"
 #include "platform/program/ScenarioRunner.h"
 
@@ -36,7 +37,10 @@ bool MonkeyCommand(Platform::ScenarioRunner& runner, const Platform::ScenarioLin
     return held;
 }
 
-const Platform::ScenarioCommandRegistrar kMonkey("monkey", MonkeyCommand);
-
 }  // namespace
+
+void RegisterMonkeyCommand() {
+    Platform::ScenarioRunner::Register("monkey", MonkeyCommand);
+}
+
 }  // namespace Quince

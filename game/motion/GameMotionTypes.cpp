@@ -19,7 +19,3 @@ void DTViewerMovie::Describe(Platform::TypeBuilder<DTViewerMovie>& type) {
 void DTLoopMotion::Describe(Platform::TypeBuilder<DTLoopMotion>& type) { type.Field("motion", &DTLoopMotion::motion); }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::DTButtonMovie, "DTButtonMovie")
-TWOROOMS_REGISTER_COMPONENT(Quince::DTViewerMovie, "DTViewerMovie")
-TWOROOMS_REGISTER_COMPONENT(Quince::DTLoopMotion, "DTLoopMotion")

@@ -9,5 +9,3 @@ void SaveNotice::Describe(Platform::TypeBuilder<SaveNotice>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::SaveNotice, "SaveNotice")

@@ -30,6 +30,3 @@ void DTRotationPagerUI::Describe(Platform::TypeBuilder<DTRotationPagerUI>& type)
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::DTDialMovePagerUI, "DTDialMovePagerUI")
-TWOROOMS_REGISTER_COMPONENT(Quince::DTRotationPagerUI, "DTRotationPagerUI")

@@ -67,11 +67,3 @@ void InfoMessage::Describe(Platform::TypeBuilder<InfoMessage>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::Player, "Player")
-TWOROOMS_REGISTER_COMPONENT(Quince::PlayerAnimation, "PlayerAnimation")
-TWOROOMS_REGISTER_COMPONENT(Quince::LookAnimator, "LookAnimator")
-TWOROOMS_REGISTER_COMPONENT(Quince::ParticleBurst, "ParticleBurst")
-TWOROOMS_REGISTER_COMPONENT(Quince::PositionParticle, "PositionParticle")
-TWOROOMS_REGISTER_COMPONENT(Quince::ItemDiscarder, "ItemDiscarder")
-TWOROOMS_REGISTER_COMPONENT(Quince::InfoMessage, "InfoMessage")

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/main/GameEntry.h"
+#include "game/GameRegistration.h"
 #include "platform/program/ScenarioRunner.h"
 
 namespace Quince {
@@ -54,8 +55,11 @@ bool ExpectSceneRequest(ScenarioRunner& runner, const ScenarioLine& line, std::s
     return false;
 }
 
-const Platform::ScenarioCommandRegistrar kGameEntry("game-entry", GameEntryCommand);
-const Platform::ScenarioCommandRegistrar kExpectSceneRequest("expect-scene-request", ExpectSceneRequest);
-
 }  // namespace
+
+void RegisterGameScenarioCommands() {
+    Platform::ScenarioRunner::Register("game-entry", GameEntryCommand);
+    Platform::ScenarioRunner::Register("expect-scene-request", ExpectSceneRequest);
+}
+
 }  // namespace Quince

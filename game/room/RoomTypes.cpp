@@ -78,9 +78,3 @@ void RoomSceneResizer::Describe(Platform::TypeBuilder<RoomSceneResizer>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::SceneCamera, "SceneCamera")
-TWOROOMS_REGISTER_COMPONENT(Quince::GameSceneInit, "GameSceneInit")
-TWOROOMS_REGISTER_COMPONENT(Quince::RoomSceneInit, "RoomSceneInit")
-TWOROOMS_REGISTER_COMPONENT(Quince::GameMenu, "GameMenu")
-TWOROOMS_REGISTER_COMPONENT(Quince::RoomSceneResizer, "RoomSceneResizer")

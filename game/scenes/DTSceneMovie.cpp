@@ -37,5 +37,3 @@ void DTSceneMovie::Play(DT::MotionSequenceEdit& motions, Ember::Action complete)
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::DTSceneMovie, "DTSceneMovie")

@@ -56,6 +56,3 @@ void SceneMovie::ExitMovie(Ember::Action complete) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::SceneMovie, "SceneMovie")
-TWOROOMS_REGISTER_COMPONENT(Quince::SceneMovie2, "SceneMovie2")

@@ -48,9 +48,3 @@ void ExMessageUI::Describe(Platform::TypeBuilder<ExMessageUI>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::ExViewScreenUI, "ExViewScreenUI")
-TWOROOMS_REGISTER_COMPONENT(Quince::ExItemDetailUI, "ExItemDetailUI")
-TWOROOMS_REGISTER_COMPONENT(Quince::ExItemListUI, "ExItemListUI")
-TWOROOMS_REGISTER_COMPONENT(Quince::ExItemUnitUI, "ExItemUnitUI")
-TWOROOMS_REGISTER_COMPONENT(Quince::ExMessageUI, "ExMessageUI")

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/GameRegistration.h"
 #include "platform/engine/Engine.h"
 #include "platform/program/ScenarioRunner.h"
 
@@ -80,8 +81,11 @@ bool ExpectMasterVolume(ScenarioRunner& runner, const ScenarioLine& line, std::s
     return false;
 }
 
-const Platform::ScenarioCommandRegistrar kExpectPrefFloat("expect-pref-float", ExpectPrefFloat);
-const Platform::ScenarioCommandRegistrar kExpectMasterVolume("expect-master-volume", ExpectMasterVolume);
-
 }  // namespace
+
+void RegisterSettingsScenarioCommands() {
+    Platform::ScenarioRunner::Register("expect-pref-float", ExpectPrefFloat);
+    Platform::ScenarioRunner::Register("expect-master-volume", ExpectMasterVolume);
+}
+
 }  // namespace Quince

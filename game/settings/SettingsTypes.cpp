@@ -33,7 +33,3 @@ void VolumeBar::Describe(Platform::TypeBuilder<VolumeBar>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::GameConfig, "GameConfig")
-TWOROOMS_REGISTER_COMPONENT(Quince::GameTips, "GameTips")
-TWOROOMS_REGISTER_COMPONENT(Quince::VolumeBar, "VolumeBar")

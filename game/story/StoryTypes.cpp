@@ -68,10 +68,3 @@ void ClearSceneResizer::Describe(Platform::TypeBuilder<ClearSceneResizer>& type)
 void PlayTimeCounter::Describe(Platform::TypeBuilder<PlayTimeCounter>&) {}
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::TitleMovieSceneInit, "TitleMovieSceneInit")
-TWOROOMS_REGISTER_COMPONENT(Quince::EndingMovieSceneInit, "EndingMovieSceneInit")
-TWOROOMS_REGISTER_COMPONENT(Quince::ClearSceneInit, "ClearSceneInit")
-TWOROOMS_REGISTER_COMPONENT(Quince::MovieSceneResizer, "MovieSceneResizer")
-TWOROOMS_REGISTER_COMPONENT(Quince::ClearSceneResizer, "ClearSceneResizer")
-TWOROOMS_REGISTER_COMPONENT(Quince::PlayTimeCounter, "PlayTimeCounter")

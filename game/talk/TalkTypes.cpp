@@ -49,7 +49,3 @@ void EndingTalkWindow::Describe(Platform::TypeBuilder<EndingTalkWindow>& type) {
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::BaseTalkWindow, "BaseTalkWindow")
-TWOROOMS_REGISTER_COMPONENT(Quince::TitleTalkWindow, "TitleTalkWindow")
-TWOROOMS_REGISTER_COMPONENT(Quince::EndingTalkWindow, "EndingTalkWindow")

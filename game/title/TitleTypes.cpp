@@ -30,6 +30,3 @@ void TitleSceneResizer::Describe(Platform::TypeBuilder<TitleSceneResizer>& type)
 }
 
 }  // namespace Quince
-
-TWOROOMS_REGISTER_COMPONENT(Quince::TitleSceneInit, "TitleSceneInit")
-TWOROOMS_REGISTER_COMPONENT(Quince::TitleSceneResizer, "TitleSceneResizer")

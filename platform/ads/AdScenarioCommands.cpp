@@ -5,6 +5,7 @@
 //   offline true|false      (as --offline; takes effect at once and for later starts)
 #include <string>
 
+#include "platform/PlatformRegistration.h"
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/program/ScenarioRunner.h"
@@ -66,8 +67,11 @@ bool SetOffline(ScenarioRunner& runner, const ScenarioLine& line, std::string& f
     return true;
 }
 
-const ScenarioCommandRegistrar kAds("ads", SetAdSetting);
-const ScenarioCommandRegistrar kOffline("offline", SetOffline);
-
 }  // namespace
+
+void RegisterAdScenarioCommands() {
+    ScenarioRunner::Register("ads", SetAdSetting);
+    ScenarioRunner::Register("offline", SetOffline);
+}
+
 }  // namespace Platform

@@ -264,17 +264,9 @@ template <class T> TypeInfo MakeComponentInfo(const std::string& name) {
     return info;
 }
 
-struct TypeRegistrar {
-    explicit TypeRegistrar(TypeInfo info) { TypeRegistry::Instance().Add(std::move(info)); }
-};
+// Registers a component type under its content class name (from a layer's Register...Types).
+template <class T> void RegisterComponent(TypeRegistry& registry, const std::string& name) {
+    registry.Add(MakeComponentInfo<T>(name));
+}
 
 }  // namespace Platform
-
-#define TWOROOMS_CONCAT_INNER(a, b) a##b
-#define TWOROOMS_CONCAT(a, b) TWOROOMS_CONCAT_INNER(a, b)
-// Registers a component type under its content class name (in a .cpp file).
-#define TWOROOMS_REGISTER_COMPONENT(Type, Name)                                          \
-    namespace {                                                                          \
-    const ::Platform::TypeRegistrar TWOROOMS_CONCAT(kRegistrar_, __LINE__)(              \
-        ::Platform::MakeComponentInfo<Type>(Name));                                      \
-    }

@@ -67,7 +67,6 @@ public:
 private:
     std::map<std::string, TypeInfo> byName_;
     std::map<std::string, std::string> nameByType_;  // type_info name -> registered name
-    friend struct TypeRegistrar;
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 //                   disk (reads still work), or writes work again
 #include <string>
 
+#include "platform/PlatformRegistration.h"
 #include "platform/files/DiskFileSystem.h"
 #include "platform/files/FaultyFileSystem.h"
 #include "platform/files/Files.h"
@@ -32,7 +33,10 @@ bool DiskCommand(ScenarioRunner&, const ScenarioLine& line, std::string& failure
     return true;
 }
 
-const ScenarioCommandRegistrar kDisk("disk", DiskCommand);
-
 }  // namespace
+
+void RegisterDiskScenarioCommands() {
+    ScenarioRunner::Register("disk", DiskCommand);
+}
+
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/PlatformRegistration.h"
 #include "platform/program/ScenarioRunner.h"
 
 namespace Platform {
@@ -19,7 +20,7 @@ std::vector<Entry>& Handlers() {
 }
 
 // `back`: presses the back key once, then lets a frame pass.
-const ScenarioCommandRegistrar kBackCommand("back", [](ScenarioRunner& runner, const ScenarioLine&, std::string& failure) {
+bool BackCommand(ScenarioRunner& runner, const ScenarioLine&, std::string& failure) {
     if (!runner.GetEngine()) {
         failure = "the game is not running (use start first)";
         return false;
@@ -27,9 +28,11 @@ const ScenarioCommandRegistrar kBackCommand("back", [](ScenarioRunner& runner, c
     BackKey::Press();
     runner.Frames(1);
     return true;
-});
+}
 
 }  // namespace
+
+void RegisterBackKeyCommand() { ScenarioRunner::Register("back", BackCommand); }
 
 void BackKey::AddHandler(int priority, Handler handler) {
     auto& handlers = Handlers();

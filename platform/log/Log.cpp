@@ -25,10 +25,16 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
-    for (LogCapture* capture : Captures()) capture->lines_.push_back({level, std::string(text)});
+void Log::Write(LogLevel level, std::string_view text, Where where) {
+    for (LogCapture* capture : Captures())
+        capture->lines_.push_back({level, std::string(text), where.file_name(), static_cast<unsigned>(where.line())});
     if (g_quiet || level < g_printLevel) return;
+#ifdef NDEBUG
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+#else
+    std::fprintf(stderr, "[%s] %.*s (%s:%u)\n", LevelName(level), static_cast<int>(text.size()), text.data(),
+                 where.file_name(), static_cast<unsigned>(where.line()));
+#endif
 }
 
 void Log::SetPrintLevel(LogLevel level) { g_printLevel = level; }

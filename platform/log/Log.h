@@ -1,6 +1,8 @@
 #pragma once
 // The program's log: three levels, written to stderr, and readable by tests
 // through LogCapture, since many behaviours are fixed by the exact text they log.
+// Each line knows the file and line of its call; debug builds print them after the text.
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,14 +14,17 @@ enum class LogLevel { Info, Warning, Error };
 struct LogLine {
     LogLevel level;
     std::string text;
+    const char* file = "";  // where the line was logged
+    unsigned line = 0;
 };
 
 class Log {
 public:
-    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
-    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
-    static void Write(LogLevel level, std::string_view text);
+    using Where = std::source_location;
+    static void Info(std::string_view text, Where where = Where::current()) { Write(LogLevel::Info, text, where); }
+    static void Warning(std::string_view text, Where where = Where::current()) { Write(LogLevel::Warning, text, where); }
+    static void Error(std::string_view text, Where where = Where::current()) { Write(LogLevel::Error, text, where); }
+    static void Write(LogLevel level, std::string_view text, Where where = Where::current());
 
     // Lines below this level are not printed (they are still captured).
     static void SetPrintLevel(LogLevel level);

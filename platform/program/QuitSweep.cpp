@@ -1,3 +1,4 @@
+#include "platform/PlatformRegistration.h"
 #include "platform/program/QuitSweep.h"
 
 #include <algorithm>
@@ -147,8 +148,10 @@ bool QuitSweepCommand(ScenarioRunner& runner, const ScenarioLine& line, std::str
     return false;
 }
 
-const ScenarioCommandRegistrar kQuitSweep("quit-sweep", QuitSweepCommand);
-
 }  // namespace
+
+void RegisterQuitSweepCommand() {
+    ScenarioRunner::Register("quit-sweep", QuitSweepCommand);
+}
 
 }  // namespace Platform

@@ -32,7 +32,7 @@ public:
 
     explicit ScenarioRunner(Session& session) : session_(session) {}
 
-    // Adds a command for every runner (from a static registrar in the layer's code).
+    // Adds a command for every runner (from the layer's Register...Types function).
     static void Register(const std::string& name, ScenarioCommand command);
 
     int RunFile(const std::string& path);
@@ -78,12 +78,6 @@ private:
     int depth_ = 0;
     int executed_ = 0;
     Platform::LogCapture log_;
-};
-
-struct ScenarioCommandRegistrar {
-    ScenarioCommandRegistrar(const std::string& name, ScenarioCommand command) {
-        ScenarioRunner::Register(name, std::move(command));
-    }
 };
 
 }  // namespace Platform

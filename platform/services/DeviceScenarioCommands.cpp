@@ -6,6 +6,7 @@
 //   expect-pref <key> <integer>|missing
 #include <string>
 
+#include "platform/PlatformRegistration.h"
 #include "platform/engine/Engine.h"
 #include "platform/program/ScenarioRunner.h"
 
@@ -70,10 +71,13 @@ bool ExpectPref(ScenarioRunner& runner, const ScenarioLine& line, std::string& f
     return false;
 }
 
-const ScenarioCommandRegistrar kOpened("expect-opened-url", ExpectOpenedUrl);
-const ScenarioCommandRegistrar kShared("expect-shared", ExpectShared);
-const ScenarioCommandRegistrar kReviews("expect-review-requests", ExpectReviewRequests);
-const ScenarioCommandRegistrar kPref("expect-pref", ExpectPref);
-
 }  // namespace
+
+void RegisterDeviceScenarioCommands() {
+    ScenarioRunner::Register("expect-opened-url", ExpectOpenedUrl);
+    ScenarioRunner::Register("expect-shared", ExpectShared);
+    ScenarioRunner::Register("expect-review-requests", ExpectReviewRequests);
+    ScenarioRunner::Register("expect-pref", ExpectPref);
+}
+
 }  // namespace Platform

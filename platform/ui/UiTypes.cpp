@@ -53,12 +53,3 @@ void Text::Describe(TypeBuilder<Text>& type) {
 void ClickEvent::Describe(TypeBuilder<ClickEvent>& type) { type.Field("onClick", &ClickEvent::onClick); }
 
 }  // namespace Platform
-
-TWOROOMS_REGISTER_COMPONENT(Platform::Canvas, "Canvas")
-TWOROOMS_REGISTER_COMPONENT(Platform::HitTester, "HitTester")
-TWOROOMS_REGISTER_COMPONENT(Platform::Group, "Group")
-TWOROOMS_REGISTER_COMPONENT(Platform::Graphic, "Graphic")
-TWOROOMS_REGISTER_COMPONENT(Platform::Image, "Image")
-TWOROOMS_REGISTER_COMPONENT(Platform::Text, "Text")
-TWOROOMS_REGISTER_COMPONENT(Platform::RectClip, "RectClip")
-TWOROOMS_REGISTER_COMPONENT(Platform::ClickEvent, "ClickEvent")

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/PlatformRegistration.h"
 #include "platform/log/Log.h"
 #include "platform/program/ScenarioRunner.h"
 
@@ -28,6 +29,7 @@ std::string Quoted(const std::string& word) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Platform::RegisterPlatformTypes();
     static const bool quiet = (Platform::Log::SetQuiet(true), true);
     (void)quiet;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

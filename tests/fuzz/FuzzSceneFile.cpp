@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/PlatformRegistration.h"
 #include "platform/content/SceneFile.h"
 #include "platform/log/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Platform::RegisterPlatformTypes();
     static const bool quiet = (Platform::Log::SetQuiet(true), true);
     (void)quiet;
     Platform::LoadContext context("fuzz.yaml");

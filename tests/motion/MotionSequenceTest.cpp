@@ -40,7 +40,10 @@ struct MotionHolder : Platform::Component {
 
 class MotionTest : public ::testing::Test {
 protected:
-    MotionTest() : engine(Platform::EngineServices{}) {}
+    MotionTest() : engine(Platform::EngineServices{}) {
+        auto& registry = Platform::TypeRegistry::Instance();
+        if (!registry.Find("TestMotionHolder")) Platform::RegisterComponent<MotionHolder>(registry, "TestMotionHolder");
+    }
 
     // Steps the engine at 60 frames per second until `seconds` after the first build.
     void WaitUntil(float seconds) {
@@ -422,5 +425,3 @@ TEST_F(MotionTest, BadMotionContentIsRefusedWithItsLine) {
 }
 
 }  // namespace
-
-TWOROOMS_REGISTER_COMPONENT(MotionHolder, "TestMotionHolder")

@@ -34,7 +34,9 @@ struct Probe : Component {
     int pokes = 0;
 };
 
+// Builds a scene from text, with the test's own component registered.
 std::unique_ptr<Scene> Load(const std::string& text, LoadContext& context) {
+    if (!TypeRegistry::Instance().Find("TestProbe")) RegisterComponent<Probe>(TypeRegistry::Instance(), "TestProbe");
     return SceneFile::BuildFromText(text, context);
 }
 
@@ -45,8 +47,6 @@ std::string Problems(const LoadContext& context) {
 }
 
 }  // namespace
-
-TWOROOMS_REGISTER_COMPONENT(Probe, "TestProbe")
 
 TEST(SceneFileTest, BuildsTreeFieldsAndReferences) {
     LoadContext context("test.yaml");

@@ -13,11 +13,16 @@
 #include "core/items/ItemMain.h"
 #include "core/main/EscGameMain.h"
 #include "core/views/ViewMain.h"
+#include "game/GameRegistration.h"
 #include "platform/program/ScenarioRunner.h"
 
-namespace EG {
+namespace Quince {
 namespace {
 
+using EG::EscGameMain;
+using EG::FlagMain;
+using EG::ItemMain;
+using EG::ViewMain;
 using Platform::ScenarioLine;
 using Platform::ScenarioRunner;
 
@@ -166,10 +171,13 @@ bool ExpectSaved(ScenarioRunner&, const ScenarioLine& line, std::string& failure
     return false;
 }
 
-const Platform::ScenarioCommandRegistrar kExpectFlag("expect-flag", ExpectFlag);
-const Platform::ScenarioCommandRegistrar kExpectItem("expect-item", ExpectItem);
-const Platform::ScenarioCommandRegistrar kExpectView("expect-view", ExpectView);
-const Platform::ScenarioCommandRegistrar kExpectSaved("expect-saved", ExpectSaved);
-
 }  // namespace
-}  // namespace EG
+
+void RegisterRoomScenarioCommands() {
+    Platform::ScenarioRunner::Register("expect-flag", ExpectFlag);
+    Platform::ScenarioRunner::Register("expect-item", ExpectItem);
+    Platform::ScenarioRunner::Register("expect-view", ExpectView);
+    Platform::ScenarioRunner::Register("expect-saved", ExpectSaved);
+}
+
+}  // namespace Quince

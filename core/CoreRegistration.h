@@ -1,0 +1,10 @@
+#pragma once
+// Registers the core layer's content types and scenario commands. The programs
+// call it once, after RegisterAppTypes and before the layer above.
+
+namespace EG {
+
+// Registers every type and command of the layer; later calls do nothing.
+void RegisterCoreTypes();
+
+}  // namespace EG
