@@ -115,6 +115,8 @@ void RegisterAppTypes() {
     Platform::RegisterComponent<Ember::GDPR>(registry, "GDPR");
     Platform::RegisterComponent<Ember::AdNetStarter>(registry, "AdNetStarter");
     RegisterAudioScenarioCommands();
+    RegisterViewerBackKey();
+    RegisterAppContentCheckRules();
 }
 
 }  // namespace Ember

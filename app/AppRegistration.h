@@ -10,4 +10,8 @@ void RegisterAppTypes();
 // The scenario commands of the layer, one function per file that defines them.
 void RegisterAudioScenarioCommands();
 
+// The layer's back-key handlers and content checks.
+void RegisterViewerBackKey();
+void RegisterAppContentCheckRules();
+
 }  // namespace Ember

@@ -122,6 +122,7 @@ void RegisterCoreTypes() {
     Platform::RegisterComponent<EG::VoidGimmick>(registry, "VoidGimmick");
     Platform::RegisterComponent<EG::BaseMovieGimmick>(registry, "BaseMovieGimmick");
     Platform::RegisterComponent<EG::PopMovieGimmick>(registry, "PopMovieGimmick");
+    RegisterGimmickContentCheckRules();
 }
 
 }  // namespace EG

@@ -7,4 +7,7 @@ namespace EG {
 // Registers every type and command of the layer; later calls do nothing.
 void RegisterCoreTypes();
 
+// The layer's back-key handlers and content checks.
+void RegisterGimmickContentCheckRules();
+
 }  // namespace EG

@@ -150,6 +150,8 @@ void RegisterGameTypes() {
     RegisterDebugContinueCommand();
     RegisterMonkeyCommand();
     RegisterSettingsScenarioCommands();
+    RegisterRoomBackKey();
+    RegisterUnusedFlagSweep();
 }
 
 void RegisterEveryLayer() {

@@ -18,4 +18,8 @@ void RegisterDebugContinueCommand();
 void RegisterMonkeyCommand();
 void RegisterSettingsScenarioCommands();
 
+// The layer's back-key handlers and content checks.
+void RegisterRoomBackKey();
+void RegisterUnusedFlagSweep();
+
 }  // namespace Quince

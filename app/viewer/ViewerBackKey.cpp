@@ -1,6 +1,7 @@
 // The back key closes the open panel on top: a dialog is answered with its cancel
 // choice (2), any other panel is closed. Panels whose touches are blocked (a
 // transition is playing) keep the press from going further.
+#include "app/AppRegistration.h"
 #include "app/scene/MonoEx.h"
 #include "app/viewer/TouchChoiceUI.h"
 #include "app/viewer/Viewer.h"
@@ -38,7 +39,8 @@ bool CloseTopPanel() {
     return true;
 }
 
-const Platform::BackKeyHandler kClosePanel(kPanelPriority, CloseTopPanel);
-
 }  // namespace
+
+void RegisterViewerBackKey() { Platform::BackKey::AddHandler(kPanelPriority, CloseTopPanel); }
+
 }  // namespace Ember

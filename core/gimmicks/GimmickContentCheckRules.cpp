@@ -1,15 +1,19 @@
 // Plugs the gimmick checks into the content checker: every finding is a problem of
 // the scene's file.
+#include "core/CoreRegistration.h"
 #include "core/gimmicks/GimmickContentChecks.h"
 #include "platform/content/ContentCheck.h"
 
 namespace EG {
 namespace {
 
-const Platform::ContentCheckRule kGimmickRules([](const Platform::Scene& scene, Platform::LoadContext& problems) {
+void CheckGimmickRules(const Platform::Scene& scene, Platform::LoadContext& problems) {
     for (const Ember::ContentFinding& finding : GimmickContentChecks::All(scene))
         if (finding.error) problems.Error(0, finding.where + ": " + finding.message);
-});
+}
 
 }  // namespace
+
+void RegisterGimmickContentCheckRules() { Platform::ContentCheck::AddRule(CheckGimmickRules); }
+
 }  // namespace EG

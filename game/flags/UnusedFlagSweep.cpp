@@ -1,3 +1,4 @@
+#include "game/GameRegistration.h"
 #include "game/flags/UnusedFlagSweep.h"
 
 #include "game/flags/DefaultFlag.h"
@@ -24,8 +25,8 @@ void UnusedFlagSweep::Finish(Platform::LoadContext& problems) {
             problems.Error(0, "flag '" + entry.first + "' of the default table is read or written by no content");
 }
 
-namespace {
-const Platform::ContentCheckRule kUnusedFlags([] { return std::make_unique<UnusedFlagSweep>(); });
-}  // namespace
+void RegisterUnusedFlagSweep() {
+    Platform::ContentCheck::AddSweep([] { return std::make_unique<UnusedFlagSweep>(); });
+}
 
 }  // namespace Quince

@@ -3,6 +3,7 @@
 #include "app/scene/MonoEx.h"
 #include "app/viewer/Modal.h"
 #include "app/viewer/Viewer.h"
+#include "game/GameRegistration.h"
 #include "game/room/RoomSceneInit.h"
 #include "platform/input/BackKey.h"
 #include "platform/ui/Canvas.h"
@@ -32,7 +33,8 @@ bool AskToGoHome() {
     return false;
 }
 
-const Platform::BackKeyHandler kAskToGoHome(kRoomPriority, AskToGoHome);
-
 }  // namespace
+
+void RegisterRoomBackKey() { Platform::BackKey::AddHandler(kRoomPriority, AskToGoHome); }
+
 }  // namespace Quince

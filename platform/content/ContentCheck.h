@@ -1,8 +1,8 @@
 #pragma once
 // The content checker: builds every scene under content/scenes/ as the game would
 // and reports every problem with file and line. Further checks of single kinds of
-// content plug in as rules over the built scenes; a layer adds its rules with a
-// static ContentCheckRule in its own code.
+// content plug in as rules over the built scenes; a layer adds its rules from its
+// Register...Types function.
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,11 +33,6 @@ public:
 
     // Checks the content folder; returns the problems found (empty: all good).
     static std::vector<ContentProblem> Run(const std::string& contentFolder);
-};
-
-struct ContentCheckRule {
-    explicit ContentCheckRule(ContentCheck::Rule rule) { ContentCheck::AddRule(std::move(rule)); }
-    explicit ContentCheckRule(ContentCheck::SweepFactory factory) { ContentCheck::AddSweep(std::move(factory)); }
 };
 
 }  // namespace Platform

@@ -14,8 +14,4 @@ public:
     static bool Press();
 };
 
-struct BackKeyHandler {
-    BackKeyHandler(int priority, BackKey::Handler handler) { BackKey::AddHandler(priority, std::move(handler)); }
-};
-
 }  // namespace Platform
