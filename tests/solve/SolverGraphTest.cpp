@@ -33,10 +33,12 @@ TEST(SolverGraph, FindsTheShortestWayAndTheStatesThatCanNoLongerReachTheEnd) {
     EXPECT_TRUE(can[static_cast<size_t>(start)]);
     EXPECT_TRUE(can[static_cast<size_t>(coin)]);
     EXPECT_FALSE(can[static_cast<size_t>(spent)]);
+    // Two ways of two taps: the one whose taps come first by name, whatever the order found.
     const auto parents = graph.ShortestParents();
     const auto path = graph.PathTo(end, parents);
     ASSERT_EQ(path.size(), 2u);
-    EXPECT_EQ(graph.Move(path[1].move), "far door");
+    EXPECT_EQ(graph.Move(path[0].move), "coin");
+    EXPECT_EQ(graph.Move(path[1].move), "door");
 
     ExploreStats stats;
     SolveReport report(graph, stats, 1.0);
