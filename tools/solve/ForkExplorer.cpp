@@ -77,6 +77,7 @@ public:
         if (Platform::Engine* engine = probe_.Engine()) inputs_.Gather(*engine);
         probe_.UseInputs(&inputs_);
         if (std::getenv("TWOROOMS_SOLVE_TRACE")) std::fprintf(stderr, "inputs: %s\n", inputs_.Describe().c_str());
+        for (const std::string& path : probe_.TappedGimmicks()) Send(socket_, "G\t" + path);
         int id = -1;
         if (Report(-1, nullptr, "", "0", id)) Explore(id, 1);
     }
@@ -234,6 +235,7 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
     if (fields.empty()) return true;
     if (fields[0] == "S" && fields.size() >= 7) {
         ++stats.taps;
+        if (!fields[4].empty()) stats.tapped.insert(fields[4].substr(0, fields[4].rfind('*')));
         bool explore = false;
         const int id = graph.Add(std::stoi(fields[1]), fields[4], fields[3], fields[5], fields[6],
                                  fields[2] == "1", fields.size() > 7 ? fields[7] : std::string(), explore);
@@ -247,6 +249,8 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         Send(connection, std::to_string(id) + "\t" + (explore ? "1" : "0"));
     } else if (fields[0] == "C" && fields.size() >= 4) {
         stats.crashes.push_back("after state " + fields[1] + ", tap " + fields[2] + ": " + fields[3]);
+    } else if (fields[0] == "G" && fields.size() == 2) {
+        stats.gimmicks.push_back(fields[1]);
     } else if (fields[0] == "D" && fields.size() == 2) {
         stats.deepest = std::max(stats.deepest, std::stoi(fields[1]));
     } else if (fields[0] == "F") {

@@ -7,6 +7,7 @@
 // (the caller) keeps the graph of states and answers "explore it or not" to each
 // process over a connection of its own.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct ExploreStats {
     int deepest = 0;      // longest chain of forks alive at once
     bool truncated = false;
     std::vector<std::string> crashes;  // taps after which the game process died
+    std::set<std::string> tapped;      // every object path tapped in some state
+    std::vector<std::string> gimmicks; // the objects of the rooms' tapped gimmicks
 };
 
 struct ExploreSettings {

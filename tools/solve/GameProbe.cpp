@@ -5,6 +5,11 @@
 
 #include "app/scene/SceneToucher.h"
 #include "core/flags/FlagMain.h"
+#include "core/gimmicks/BaseMovieGimmick.h"
+#include "core/gimmicks/FlagActiveGimmick.h"
+#include "core/gimmicks/FlagInputGimmick.h"
+#include "core/gimmicks/TimeLagGimmick.h"
+#include "core/gimmicks/UnlockerGimmick.h"
 #include "core/items/ItemDetail.h"
 #include "core/items/ItemMain.h"
 #include "core/items/ItemUnit.h"
@@ -205,6 +210,22 @@ void GameProbe::GatherTouchers(Platform::Engine& engine) {
         for (Ember::SceneToucher* toucher : scene->FindComponents<Ember::SceneToucher>(true))
             sceneTouchers_.push_back(toucher);
     }
+}
+
+std::vector<std::string> GameProbe::TappedGimmicks() const {
+    std::vector<std::string> paths;
+    Platform::Engine* engine = runner_.GetEngine();
+    if (!engine) return paths;
+    for (const Room& room : Rooms(*engine))
+        for (EG::BaseGimmick* gimmick : room.main->GetObject()->GetScene()->FindComponents<EG::BaseGimmick>(true)) {
+            if (dynamic_cast<EG::UnlockerGimmick*>(gimmick) || dynamic_cast<EG::TimeLagGimmick*>(gimmick) ||
+                dynamic_cast<EG::FlagActiveGimmick*>(gimmick) || dynamic_cast<EG::FlagInputGimmick*>(gimmick) ||
+                dynamic_cast<EG::BaseMovieGimmick*>(gimmick))
+                continue;
+            const std::string path = room.main->GetObject()->GetScene()->Name() + ":/" + gimmick->GetObject()->Path();
+            if (paths.empty() || paths.back() != path) paths.push_back(path);
+        }
+    return paths;
 }
 
 bool GameProbe::Idle() {

@@ -70,6 +70,9 @@ public:
     // Every element a finger could tap now, nothing covering its centre (the advert
     // banner left out: it does nothing in play).
     std::vector<TapMove> Moves() const;
+    // The objects of the rooms that carry a gimmick a finger works (not locks, time
+    // lags, flag-driven visibility, flag inputs or movies, which other gimmicks run).
+    std::vector<std::string> TappedGimmicks() const;
     // Taps, then plays frames until the game takes taps again and its timed
     // sequences have run out (or a limit is reached); returns the frames played
     // after the tap's release.

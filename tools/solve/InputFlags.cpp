@@ -1,9 +1,11 @@
 #include "tools/solve/InputFlags.h"
 
+#include "core/gimmicks/FlagActiveGimmick.h"
 #include "core/gimmicks/FlagInputGimmick.h"
 #include "core/gimmicks/PagerGimmick.h"
 #include "core/gimmicks/QueueInputGimmick.h"
 #include "core/gimmicks/UnlockerGimmick.h"
+#include "game/gimmicks/WallRackGimmick.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 
@@ -13,24 +15,32 @@ void InputFlags::Gather(Platform::Engine& engine) {
     for (Platform::Scene* scene : engine.Scenes().Scenes()) {
         for (EG::PagerGimmick* pager : scene->FindComponents<EG::PagerGimmick>(true))
             if (pager->pagerFlag.DefinedID()) dials_.insert(pager->pagerFlag.GetID());
+        for (Quince::WallRackGimmick* rack : scene->FindComponents<Quince::WallRackGimmick>(true))
+            if (rack->wallRackFlag.DefinedID()) dials_.insert(rack->wallRackFlag.GetID());
         for (EG::QueueInputGimmick* key : scene->FindComponents<EG::QueueInputGimmick>(true))
             if (key->inputFlag.DefinedID()) queues_.insert(key->inputFlag.GetID());
         for (EG::FlagInputGimmick* input : scene->FindComponents<EG::FlagInputGimmick>(true))
             if (input->inputFlag.DefinedID()) queues_.insert(input->inputFlag.GetID());
     }
-    for (Platform::Scene* scene : engine.Scenes().Scenes())
+    for (Platform::Scene* scene : engine.Scenes().Scenes()) {
         for (EG::UnlockerGimmick* lock : scene->FindComponents<EG::UnlockerGimmick>(true))
-            for (const EG::FlagEqualGroup& group : lock->flagEquals.groups) {
-                if (!group.UseValueString()) continue;
-                const std::string& key = group.valueStringL.GetID();
-                if (!IsInput(key)) continue;
-                Compared& compared = compared_[key];
-                compared.values.insert(group.GetValueStringR());
-                compared.locks.push_back(lock);
-            }
+            for (const EG::FlagEqualGroup& group : lock->flagEquals.groups)
+                if (Compared* compared = ComparedBy(group)) compared->locks.push_back(lock);
+        for (EG::FlagActiveGimmick* shown : scene->FindComponents<EG::FlagActiveGimmick>(true))
+            for (const EG::FlagEqualGroup& group : shown->factorFlags.groups)
+                if (Compared* compared = ComparedBy(group)) compared->shown = true;
+    }
+}
+
+InputFlags::Compared* InputFlags::ComparedBy(const EG::FlagEqualGroup& group) {
+    if (!group.UseValueString() || !IsInput(group.valueStringL.GetID())) return nullptr;
+    Compared& compared = compared_[group.valueStringL.GetID()];
+    compared.values.insert(group.GetValueStringR());
+    return &compared;
 }
 
 bool InputFlags::AllOpen(const Compared& compared) const {
+    if (compared.shown) return false;
     for (EG::UnlockerGimmick* lock : compared.locks)
         if (!lock->IsUnlocked()) return false;
     return true;

@@ -157,6 +157,16 @@ std::string SolveReport::Summary() const {
             if (!changed.count(key)) {
                 never += (count++ ? ", " : "") + key;
             }
+        // Gimmicks of the rooms that no tap in any reached state worked.
+        std::vector<std::string> untouched;
+        for (const std::string& gimmick : stats_.gimmicks) {
+            auto at = stats_.tapped.lower_bound(gimmick);
+            const bool reached = at != stats_.tapped.end() && (*at == gimmick || at->rfind(gimmick + "/", 0) == 0);
+            if (!reached) untouched.push_back(gimmick.substr(gimmick.rfind('/') + 1));
+        }
+        out << "gimmicks no reached state lets a finger work: " << untouched.size() << " of " << stats_.gimmicks.size();
+        for (size_t i = 0; i < untouched.size(); ++i) out << (i ? ", " : " (") << untouched[i];
+        out << (untouched.empty() ? "\n" : ")\n");
         out << "flags no reachable state changes: " << count << (count ? " (" + never + ")" : "") << "\n";
     }
     return out.str();
