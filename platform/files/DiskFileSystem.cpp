@@ -135,6 +135,12 @@ FileStatus DiskFileSystem::WriteFileAtomic(const std::string& path, std::string_
     return FileStatus::Ok();
 }
 
+FileStatus DiskFileSystem::DeleteFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return FailWithErrno("cannot delete", path);
+    SyncFolder(ParentFolder(path));
+    return FileStatus::Ok();
+}
+
 FileStatus DiskFileSystem::RenameFile(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return FailWithErrno("cannot rename", from);
     SyncFolder(ParentFolder(to));
