@@ -5,8 +5,8 @@
 // the save folder after each commit, and once more for every step of the disk that
 // the action makes (KillingFileSystem), ending the copy there. After each kill the
 // save journal is recovered as the game's start does it, and every record file of
-// every slot must equal, byte for byte, the state before the action or after one of
-// its commits. Each distinct outcome is then continued by the real program.
+// every slot must equal, byte for byte, the state before the action or after it.
+// Each distinct outcome is then continued by the real program.
 //
 //   reliability_journal_kill TWOROOMS
 #include <sys/wait.h>
@@ -165,8 +165,7 @@ public:
             Fail(action.name + ": the action saved nothing (" + std::to_string(steps) + " steps)");
             return;
         }
-        std::set<std::string> allowed(commits.begin(), commits.end());
-        allowed.insert(before);
+        const std::set<std::string> allowed = {before, commits.back()};
         int rolledBack = 0, rolledForward = 0, journals = 0;
         std::set<std::pair<std::string, bool>> continued;
         for (int step = 1; step <= steps; ++step) {
@@ -181,7 +180,7 @@ public:
             const std::string where = action.name + ", killed at step " + std::to_string(step) + " of " +
                                       std::to_string(steps);
             if (!allowed.count(after)) {
-                Fail(where + ": the records are neither those before the action nor those after a commit; they "
+                Fail(where + ": the records are neither those before the action nor those after it; they "
                              "differ from before in" + Differences(before, after) + " and from after in" +
                      Differences(commits.back(), after));
             }
@@ -189,7 +188,7 @@ public:
             if (continued.insert({after, hadJournal}).second) Continue(action, killed, where, hadJournal);
             CopyFolder(backup, data_);
         }
-        std::printf("%s: %d steps, %zu commits; after a kill %d times as before, %d times as after a commit, a "
+        std::printf("%s: %d steps, %zu commits; after a kill %d times as before, %d times as after, a "
                     "journal found %d times; %zu outcomes continued\n",
                     action.name.c_str(), steps, commits.size(), rolledBack, rolledForward, journals,
                     continued.size());
@@ -293,6 +292,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%d failures\n", failures);
         return 1;
     }
-    std::printf("every kill left the records of before the action or of after one of its commits\n");
+    std::printf("every kill left the records of before the action or of after it\n");
     return 0;
 }
