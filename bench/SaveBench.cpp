@@ -1,7 +1,8 @@
 // Saving benchmarks.
 //
 // Flag write: one FlagMain::Write in room 1 of a two-room game (both slots saved),
-// next to the floor of writing the same two files' bytes with plain POSIX
+// inside one unit of work as a frame of the game makes it, so that the commit goes
+// through the save journal (journal, two records, journal removed); next to the floor of writing the same two files' bytes with plain POSIX
 // write-and-rename. Measured twice: with the durable writes the game makes (fsync
 // of the file and of its folder), and with fsync left out on both sides, which
 // shows what the game adds on top of the disk.
@@ -27,6 +28,7 @@
 #include "game/flags/DefaultFlag.h"
 #include "platform/files/DiskFileSystem.h"
 #include "platform/files/Files.h"
+#include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -74,6 +76,10 @@ public:
         WriteAndRename(path, std::string(contents), false);
         return Platform::FileStatus::Ok();
     }
+    Platform::FileStatus DeleteFile(const std::string& path) override {
+        ::unlink(path.c_str());
+        return Platform::FileStatus::Ok();
+    }
 };
 
 // ---- flag write ----
@@ -86,6 +92,7 @@ void FlagWrite(benchmark::State& state, bool durable) {
         bool value = false;
         for (auto _ : state) {
             value = !value;
+            Platform::WriteUnit frame;
             game.Room1().Write("GetKey1", value);
         }
     }
