@@ -84,7 +84,9 @@ public:
 
 // ---- flag write ----
 
-void FlagWrite(benchmark::State& state, bool durable) {
+// `inUnit` false: each record committed on its own, as before the journal (for the
+// cost of the journal alone; not a target).
+void FlagWrite(benchmark::State& state, bool durable, bool inUnit = true) {
     UnsyncedDisk unsynced;
     if (!durable) Platform::Files::Install(&unsynced);
     {
@@ -92,8 +94,9 @@ void FlagWrite(benchmark::State& state, bool durable) {
         bool value = false;
         for (auto _ : state) {
             value = !value;
-            Platform::WriteUnit frame;
+            if (inUnit) Platform::Files::Journal().BeginUnit();
             game.Room1().Write("GetKey1", value);
+            if (inUnit) Platform::Files::Journal().EndUnit();
         }
     }
     Platform::Files::Install(nullptr);
@@ -115,6 +118,7 @@ void FlagWriteFloor(benchmark::State& state, bool durable) {
 
 BENCHMARK_CAPTURE(FlagWrite, Durable, true)->Name("FlagWrite/TwoSlots")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(FlagWriteFloor, Durable, true)->Name("FlagWrite/Floor_WriteRename")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(FlagWrite, DurableApart, true, false)->Name("FlagWrite/TwoSlots_NoJournal")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(FlagWrite, Unsynced, false)->Name("FlagWrite/TwoSlots_NoSync")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(FlagWriteFloor, Unsynced, false)->Name("FlagWrite/Floor_WriteRename_NoSync")->Unit(benchmark::kMicrosecond)->UseRealTime();
 

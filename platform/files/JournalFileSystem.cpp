@@ -158,12 +158,17 @@ FileStatus JournalFileSystem::ReadFile(const std::string& path, std::string& con
     }
 }
 
+std::vector<JournalStep>::const_iterator JournalFileSystem::AfterLastRemoval(const std::string& folder) const {
+    auto since = pending_.begin();
+    for (auto step = pending_.begin(); step != pending_.end(); ++step)
+        if (step->kind == Kind::DeleteFolder && Covers(step->path, folder)) since = step + 1;
+    return since;
+}
+
 std::vector<std::string> JournalFileSystem::ListFiles(const std::string& folder) const {
     std::string relative;
     if (!SeesPending() || !Relative(folder, relative)) return inner_->ListFiles(folder);
-    auto since = pending_.begin();
-    for (auto step = pending_.begin(); step != pending_.end(); ++step)
-        if (step->kind == Kind::DeleteFolder && Covers(step->path, relative)) since = step + 1;
+    const auto since = AfterLastRemoval(relative);
     std::vector<std::string> names = since == pending_.begin() ? inner_->ListFiles(folder) : std::vector<std::string>{};
     for (auto step = since; step != pending_.end(); ++step) {
         if (step->path.empty() || Parent(step->path) != relative) continue;
@@ -176,9 +181,7 @@ std::vector<std::string> JournalFileSystem::ListFiles(const std::string& folder)
 std::vector<std::string> JournalFileSystem::ListFolders(const std::string& folder) const {
     std::string relative;
     if (!SeesPending() || !Relative(folder, relative)) return inner_->ListFolders(folder);
-    auto since = pending_.begin();
-    for (auto step = pending_.begin(); step != pending_.end(); ++step)
-        if (step->kind == Kind::DeleteFolder && Covers(step->path, relative)) since = step + 1;
+    const auto since = AfterLastRemoval(relative);
     std::vector<std::string> names =
         since == pending_.begin() ? inner_->ListFolders(folder) : std::vector<std::string>{};
     for (auto step = since; step != pending_.end(); ++step) {
@@ -276,7 +279,7 @@ bool JournalFileSystem::EndUnit() {
 }
 
 bool JournalFileSystem::Retry() {
-    if (pending_.empty()) return true;
+    if (!HasPending()) return true;
     dirty_ = true;
     if (depth_ > 0) return false;
     Commit();

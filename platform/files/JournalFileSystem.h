@@ -70,6 +70,8 @@ private:
     // Kept state of a path: 1 a file (with `contents` set), 0 gone, -1 not decided.
     int KeptFile(const std::string& relative, const std::string** contents) const;
     int KeptFolder(const std::string& relative) const;
+    // The first kept change after the last one that removed the folder (or the first).
+    std::vector<JournalStep>::const_iterator AfterLastRemoval(const std::string& folder) const;
 
     FileSystem* inner_;
     std::string root_;
