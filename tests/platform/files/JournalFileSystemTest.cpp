@@ -176,4 +176,32 @@ TEST_F(JournalFileSystemTest, TheNextStartFinishesOrDiscardsWhatAKillInterrupted
     }
 }
 
+// Only a journal exactly as written is applied: every cut and every changed byte
+// (length, path, contents, end line) makes it read as incomplete.
+TEST(SaveJournal, EveryCutAndEveryChangedByteIsRefused) {
+    const std::vector<JournalStep> steps = {
+        {JournalStep::Kind::Write, "1/FlagData.json", "{\"binary\":\"AAEAAAD/////\",\"saveSlotNo\":1}\n"},
+        {JournalStep::Kind::DeleteFolder, "4", ""},
+        {JournalStep::Kind::MakeFolder, "4", ""},
+        {JournalStep::Kind::DeleteFile, "PlayerData.json", ""},
+    };
+    const std::string text = Platform::SaveJournal::Encode(steps);
+    std::vector<JournalStep> read;
+    std::string error;
+    ASSERT_TRUE(Platform::SaveJournal::Decode(text, read, error)) << error;
+    ASSERT_EQ(read.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(read[i].kind, steps[i].kind);
+        EXPECT_EQ(read[i].path, steps[i].path);
+        EXPECT_EQ(read[i].contents, steps[i].contents);
+    }
+    for (size_t cut = 0; cut < text.size(); ++cut)
+        EXPECT_FALSE(Platform::SaveJournal::Decode(text.substr(0, cut), read, error)) << "cut at " << cut;
+    for (size_t at = 0; at < text.size(); ++at) {
+        std::string changed = text;
+        changed[at] = static_cast<char>(changed[at] ^ 0x01);
+        EXPECT_FALSE(Platform::SaveJournal::Decode(changed, read, error)) << "byte " << at;
+    }
+}
+
 }  // namespace
