@@ -176,6 +176,31 @@ TEST_F(JournalFileSystemTest, TheNextStartFinishesOrDiscardsWhatAKillInterrupted
     }
 }
 
+// A start that cannot apply a complete journal (a full disk) keeps it, on the disk
+// and in memory, and finishes it once writing works again.
+TEST_F(JournalFileSystemTest, AJournalTheDiskRefusesAtStartIsFinishedLater) {
+    std::ofstream(folder_ / "SaveData/Journal.txt", std::ios::binary) << Platform::SaveJournal::Encode({
+        {JournalStep::Kind::Write, "1/A.json", "a1"},
+        {JournalStep::Kind::Write, "1/B.json", "b1"},
+    });
+    Platform::LogCapture log;
+    counting_.FailWritesAfter(0);
+    Platform::JournalFileSystem restarted(counting_);
+    restarted.SetRoot(root_);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "could not finish an interrupted save of 2 changes"));
+    EXPECT_TRUE(restarted.HasPending());
+    EXPECT_TRUE(fs::exists(folder_ / "SaveData/Journal.txt"));
+    std::string text;
+    restarted.ReadFile(At("1/B.json"), text);
+    EXPECT_EQ(text, "b1");
+
+    counting_.Heal();
+    EXPECT_TRUE(restarted.Retry());
+    EXPECT_EQ(Read(folder_ / "SaveData/1/A.json"), "a1");
+    EXPECT_EQ(Read(folder_ / "SaveData/1/B.json"), "b1");
+    EXPECT_FALSE(fs::exists(folder_ / "SaveData/Journal.txt"));
+}
+
 // Only a journal exactly as written is applied: every cut and every changed byte
 // (length, path, contents, end line) makes it read as incomplete.
 TEST(SaveJournal, EveryCutAndEveryChangedByteIsRefused) {
