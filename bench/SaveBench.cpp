@@ -76,10 +76,6 @@ public:
         WriteAndRename(path, std::string(contents), false);
         return Platform::FileStatus::Ok();
     }
-    Platform::FileStatus DeleteFile(const std::string& path) override {
-        ::unlink(path.c_str());
-        return Platform::FileStatus::Ok();
-    }
 };
 
 // ---- flag write ----

@@ -136,8 +136,10 @@ FileStatus DiskFileSystem::WriteFileAtomic(const std::string& path, std::string_
 }
 
 FileStatus DiskFileSystem::DeleteFile(const std::string& path) {
+    // Not synced: the journal's removal only has to be durable before the next
+    // journal, whose rename syncs the folder; losing it to a power cut repeats
+    // changes that are on the disk already.
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return FailWithErrno("cannot delete", path);
-    SyncFolder(ParentFolder(path));
     return FileStatus::Ok();
 }
 
