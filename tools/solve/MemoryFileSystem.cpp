@@ -67,6 +67,11 @@ Platform::FileStatus MemoryFileSystem::WriteFileAtomic(const std::string& path, 
     return Platform::FileStatus::Ok();
 }
 
+Platform::FileStatus MemoryFileSystem::DeleteFile(const std::string& path) {
+    if (files_.erase(Clean(path)) == 0) return Platform::FileStatus::Fail("no such file: " + path);
+    return Platform::FileStatus::Ok();
+}
+
 Platform::FileStatus MemoryFileSystem::RenameFile(const std::string& from, const std::string& to) {
     auto it = files_.find(Clean(from));
     if (it == files_.end()) return Platform::FileStatus::Fail("no such file: " + from);

@@ -19,6 +19,7 @@ public:
     std::vector<std::string> ListFolders(const std::string& folder) const override;
     Platform::FileStatus ReadFile(const std::string& path, std::string& contents) const override;
     Platform::FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) override;
+    Platform::FileStatus DeleteFile(const std::string& path) override;
     Platform::FileStatus RenameFile(const std::string& from, const std::string& to) override;
 
     // Copies every file below `folder` on the disk into memory at the same paths.
