@@ -1,0 +1,114 @@
+// The program's main on the web: no command line and no blocking loop. The page's
+// address chooses between the game and, for the browser tests, a scenario run.
+#include <emscripten.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/content/ContentRoot.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/Screenshot.h"
+#include "platform/input/BackKey.h"
+#include "platform/log/Log.h"
+#include "platform/program/Program.h"
+#include "platform/program/ScenarioRunner.h"
+#include "platform/program/Session.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/web/WebDevice.h"
+#include "platform/web/WebFileSystem.h"
+#include "platform/web/WebPaths.h"
+
+namespace Platform {
+namespace {
+
+extern "C" {
+// From tworooms_library.js.
+char* tworooms_page_parameter(const char* name);  // malloc'd; null when absent
+int tworooms_hidden();
+void tworooms_scenario_done(int code);
+}
+
+constexpr double kLongestFrameSeconds = 1.0 / 15.0;
+
+std::string PageParameter(const char* name) {
+    std::unique_ptr<char, decltype(&std::free)> value(tworooms_page_parameter(name), &std::free);
+    return value ? std::string(value.get()) : std::string();
+}
+
+// A scenario named by the address (?scenario=NAME) from the files the test driver put
+// in the page. It plays on a throw-away data folder in memory: the player's saves in
+// the browser are never opened, so an address cannot touch them.
+int RunScenario(const std::string& name) {
+    int code = 2;
+    if (name.find("..") != std::string::npos || name.front() == '/') {
+        Log::Error("scenario: '" + name + "' is not a name inside the scenario folder");
+    } else {
+        SessionSettings settings;
+        settings.dataDir = WebPaths::kScenarioData;
+        Session session(settings, [] { return std::make_unique<RecordingAudio>(); });
+        ScenarioRunner runner(session);
+        Screenshot shots;
+        runner.screenshot = [&shots](Engine& engine, const std::string& path) { return shots.Write(engine, path); };
+        code = runner.RunFile(std::string(WebPaths::kScenarios) + "/" + name);
+    }
+    tworooms_scenario_done(code);
+    return code;
+}
+
+// The game in the page: one frame each time the browser is about to paint.
+struct WebGame {
+    SdlWindow window;
+    WebFileSystem files;
+    std::unique_ptr<Session> session;
+    double before = 0;  // milliseconds
+};
+
+void Frame(void* argument) {
+    WebGame& game = *static_cast<WebGame*>(argument);
+    Engine& engine = *game.session->GetEngine();
+    game.window.HandleEvents(engine);
+    const double now = emscripten_get_now();
+    const double elapsed = std::min((now - game.before) / 1000.0, kLongestFrameSeconds);
+    game.before = now;
+    if (tworooms_hidden()) return;  // a hidden page is paused (the page pauses its sounds)
+    engine.Frame(static_cast<float>(elapsed));
+    game.window.Present(engine);
+}
+
+int RunGame() {
+    static WebGame* game = new WebGame;  // lives as long as the page
+    SessionSettings settings;
+    settings.language = WebDevice::BrowserLanguage();
+    settings.dataDir = WebPaths::kData;
+    if (!WebFileSystem::StoreAvailable())
+        Log::Warning("Saves: the browser's storage could not be opened; progress lasts until the page closes");
+    Files::Install(&game->files);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
+    if (!game->window.Open("Two Rooms", settings.screenWidth, settings.screenHeight)) return 1;
+    game->session = std::make_unique<Session>(
+        settings, [] { return std::make_unique<SdlAudio>(); },
+        [](const SessionSettings& s) { return std::make_unique<WebDevice>(s.language, s.screenWidth, s.screenHeight); });
+    if (!game->session->Start()) return 1;
+    game->window.SetEscapeAction([] { BackKey::Press(); });
+    game->before = emscripten_get_now();
+    emscripten_set_main_loop_arg(Frame, game, 0, 1);  // does not return
+    return 0;
+}
+
+}  // namespace
+
+int Program::Main(int, const char* const*) {
+    ContentRoot::SetFolder(WebPaths::kContent);
+    ContentRoot::SetGeneratedFolder(WebPaths::kGenerated);
+    const std::string scenario = PageParameter("scenario");
+    if (!scenario.empty()) return RunScenario(scenario);
+    return RunGame();
+}
+
+}  // namespace Platform

@@ -1,0 +1,29 @@
+# The page's program and the site around it (build-web/site): the program's script,
+# WebAssembly and packaged files, the page, its manifest, icon and service worker.
+set(TWOROOMS_WEB_FONT "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf" CACHE FILEPATH
+  "The font packaged with the page (it must draw Japanese)")
+if(NOT EXISTS "${TWOROOMS_WEB_FONT}")
+  message(FATAL_ERROR "${TWOROOMS_WEB_FONT} is missing: install fonts-ipafont-gothic")
+endif()
+
+set(web "${CMAKE_SOURCE_DIR}/platform/web")
+target_link_options(tworooms PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free" "-sEXPORTED_RUNTIME_METHODS=FS"
+  "--js-library=${web}/tworooms_library.js" "--pre-js=${web}/tworooms_pre.js"
+  "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
+  "--preload-file=${TWOROOMS_GENERATED_DIR}@/generated"
+  "--preload-file=${TWOROOMS_WEB_FONT}@/fonts/sans.ttf"
+  "--exclude-file=*.md" "--exclude-file=*.sound")
+set_property(TARGET tworooms APPEND PROPERTY LINK_DEPENDS "${web}/tworooms_library.js" "${web}/tworooms_pre.js")
+add_dependencies(tworooms tworooms_sounds)
+
+# The site is written after every link: the program's files, the page, and a service
+# worker whose cache name carries the files' hash (a new version replaces the cache).
+set(site "${CMAKE_BINARY_DIR}/site")
+add_custom_target(tworooms_site ALL
+  COMMAND "${CMAKE_COMMAND}" -DPROGRAM=$<TARGET_FILE_DIR:tworooms>/tworooms -DPAGE=${CMAKE_SOURCE_DIR}/web/page
+    -DSITE=${site} -P "${CMAKE_SOURCE_DIR}/web/MakeSite.cmake"
+  DEPENDS tworooms
+  COMMENT "Writing the site to ${site}"
+  VERBATIM)
