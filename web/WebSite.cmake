@@ -9,7 +9,7 @@ endif()
 set(web "${CMAKE_SOURCE_DIR}/platform/web")
 target_link_options(tworooms PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free" "-sEXPORTED_RUNTIME_METHODS=FS"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tworooms_probe" "-sEXPORTED_RUNTIME_METHODS=FS,ccall"
   "--js-library=${web}/tworooms_library.js" "--pre-js=${web}/tworooms_pre.js"
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
   "--preload-file=${TWOROOMS_GENERATED_DIR}@/generated"
@@ -27,3 +27,7 @@ add_custom_target(tworooms_site ALL
   DEPENDS tworooms
   COMMENT "Writing the site to ${site}"
   VERBATIM)
+
+# Debian's Emscripten runs its JavaScript tools with the system's node, which does not
+# look in Debian's module folder (where their acorn is).
+set_property(TARGET tworooms PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")

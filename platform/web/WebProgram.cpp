@@ -18,6 +18,7 @@
 #include "platform/program/Program.h"
 #include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/WebDevice.h"
@@ -81,8 +82,10 @@ void Frame(void* argument) {
     game.window.Present(engine);
 }
 
+WebGame* g_game = nullptr;  // the game of the page, once started
+
 int RunGame() {
-    static WebGame* game = new WebGame;  // lives as long as the page
+    WebGame* game = g_game = new WebGame;  // lives as long as the page
     SessionSettings settings;
     settings.language = WebDevice::BrowserLanguage();
     settings.dataDir = WebPaths::kData;
@@ -102,6 +105,31 @@ int RunGame() {
 }
 
 }  // namespace
+
+// What the browser tests ask the running game, from the page's script:
+//   "point <object path>": the object's centre in canvas pixels ("x y"), to touch it;
+//   "check <scenario line>": runs one line of a scenario (expect-scene, expect-item...)
+//   against the game as it is, "ok" or the failure (also logged).
+// The answer stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) {
+    static std::string answer;
+    const std::string text = request ? request : "";
+    if (!g_game || !g_game->session || !g_game->session->GetEngine()) return (answer = "not started").c_str();
+    Engine& engine = *g_game->session->GetEngine();
+    ScenarioRunner runner(*g_game->session);
+    if (text.rfind("point ", 0) == 0) {
+        std::string why;
+        SceneObject* object = runner.FindObject(text.substr(6), why);
+        if (!object) return (answer = why).c_str();
+        Vec2 at = g_game->window.CurrentLetterbox(engine).ToOutput(engine.Input().ScreenCenterOf(*object));
+        answer = std::to_string(at.x) + " " + std::to_string(at.y);
+    } else if (text.rfind("check ", 0) == 0) {
+        answer = runner.RunText(text.substr(6), "probe") == 0 ? "ok" : "failed: " + text.substr(6);
+    } else {
+        answer = "unknown request: " + text;
+    }
+    return answer.c_str();
+}
 
 int Program::Main(int, const char* const*) {
     ContentRoot::SetFolder(WebPaths::kContent);

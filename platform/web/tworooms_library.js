@@ -63,6 +63,9 @@ mergeInto(LibraryManager.library, {
     return text;
   },
   tworooms_online: function () { return navigator.onLine === false ? 0 : 1; },
+  // SDL2's audio calls these runtime functions from its inline script, which the
+  // linker does not see: the program's pause check (always linked) brings them in.
+  tworooms_hidden__deps: ['$autoResumeAudioContext', '$dynCall'],
   tworooms_hidden: function () { return document.hidden ? 1 : 0; },
 
   // A parameter of the page's address (?name=value), malloc'd; null when absent.

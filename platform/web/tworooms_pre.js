@@ -49,3 +49,12 @@ Module.preRun.push(function () {
     else unlock();
   });
 })();
+
+// Resolves when every change made so far is in the browser's store (with the refusal
+// text when the browser refused it, else an empty one).
+Module.storeSettled = function () {
+  return new Promise(function (resolve) {
+    if (!TwoRoomsStore.running) resolve(TwoRoomsStore.refusal);
+    else TwoRoomsStore.settled.push(resolve);
+  });
+};
