@@ -11,6 +11,7 @@ import argparse
 import importlib.machinery
 import json
 import os
+import re
 import subprocess
 import sys
 import threading
@@ -42,9 +43,12 @@ class Game:
         self.shots = shots
 
     def probe(self, request):
-        return self.browser.evaluate(
-            "typeof Module !== 'undefined' && Module.calledRun ? "
-            f"Module.ccall('tworooms_probe', 'string', ['string'], [{json.dumps(request)}]) : 'not started'")
+        try:
+            return self.browser.evaluate(
+                "typeof Module !== 'undefined' && Module.calledRun ? "
+                f"Module.ccall('tworooms_probe', 'string', ['string'], [{json.dumps(request)}]) : 'not started'")
+        except BrowserError as error:  # the page is being replaced (a reload)
+            return "not started: " + str(error)
 
     def holds(self, check):
         return self.probe("check " + check) == "ok"
@@ -95,6 +99,7 @@ def play_by_touch(browser, url, shots):
     game.touch(f"{TITLE}/Buttons/NewGame", "expect-scene TitleMovieScene")
     game.touch("TitleMovieScene:/Movie/Canvas/Mask/Skip", "expect-active TitleMovieScene:/Movie/Canvas/Mask/SkipModal true")
     game.touch("TitleMovieScene:/Movie/Canvas/Mask/SkipModal/Box/Yes", "expect-scene Room1Scene")
+    game.wait("expect-active Room1Scene:/Room/Canvas/TipsPanel true")  # the tips of the first entry
     game.touch("Room1Scene:/Room/Canvas/TipsPanel/Box/Close", "expect-active Room1Scene:/Room/Canvas/TipsPanel false")
     game.shot("room1.png")
     game.touch(f"{R1}/MoveButtons/Left", "expect-view 1 Bed")
@@ -140,9 +145,16 @@ def run_scenario_in_page(browser, url, folder):
     return int(code), browser.console[before:]
 
 
+def passed_count(output):
+    """The number of commands the runner says passed, None when it does not say."""
+    found = re.findall(r"(\d+) commands passed", output)
+    return int(found[-1]) if found else None
+
+
 def run_scenario_headless(program, folder, data):
+    environment = {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy", **os.environ}
     result = subprocess.run([program, "--headless", "--script", os.path.join(folder, STAGE_SCENARIO),
-                             "--data-dir", data], capture_output=True, text=True, timeout=900)
+                             "--data-dir", data], capture_output=True, text=True, timeout=900, env=environment)
     return result.returncode, result.stdout + result.stderr
 
 
@@ -165,11 +177,14 @@ def main():
         code, lines = run_scenario_in_page(browser, url, options.scenarios)
         data = os.path.join(browser.profile, "headless-data")
         headless_code, headless_output = run_scenario_headless(options.headless_program, options.scenarios, data)
-        if code != headless_code or code != 0:
+        page_count, headless_count = passed_count("\n".join(lines)), passed_count(headless_output)
+        if code != headless_code or code != 0 or page_count != headless_count:
             print("\n".join(lines[-40:]))
             print(headless_output[-4000:])
-            raise BrowserError(f"{STAGE_SCENARIO}: exit {code} in the page, {headless_code} headless")
-        print(f"browser test: {STAGE_SCENARIO} passed in the page as headless ({time.monotonic() - started:.0f} s)")
+            raise BrowserError(f"{STAGE_SCENARIO}: exit {code} after {page_count} commands in the page, "
+                               f"{headless_code} after {headless_count} headless")
+        print(f"browser test: {STAGE_SCENARIO} passed in the page as headless, {page_count} commands "
+              f"({time.monotonic() - started:.0f} s)")
     except BrowserError as error:
         print("browser test FAILED:", error)
         log = [line for line in browser.console if not line.startswith(("probe", "  expected"))]

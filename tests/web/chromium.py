@@ -31,7 +31,7 @@ class Chromium:
         args = [CHROMIUM, "--headless=new", "--remote-debugging-pipe", "--use-gl=swiftshader",
                 "--enable-unsafe-swiftshader", "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--no-first-run", "--no-default-browser-check", "--disable-default-apps",
-                "--mute-audio", "--autoplay-policy=no-user-gesture-required",
+                "--mute-audio", "--disable-dev-shm-usage", "--autoplay-policy=no-user-gesture-required",
                 f"--user-data-dir={self.profile}", *extra_args, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # the sandbox refuses to run as root
