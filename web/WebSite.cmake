@@ -31,3 +31,16 @@ add_custom_target(tworooms_site ALL
 # Debian's Emscripten runs its JavaScript tools with the system's node, which does not
 # look in Debian's module folder (where their acorn is).
 set_property(TARGET tworooms PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
+# The web benchmarks' floor (bench/web): a bare SDL page that clears and presents once,
+# written beside the site's page style into bench-site/, with the site itself.
+set(bench_site "${CMAKE_BINARY_DIR}/bench-site")
+add_executable(tworooms_bare_sdl "${CMAKE_SOURCE_DIR}/bench/web/BareSdlPage.cpp")
+target_include_directories(tworooms_bare_sdl PRIVATE "${TWOROOMS_WEB_DEPS}/prefix/include/SDL2")
+target_link_libraries(tworooms_bare_sdl PRIVATE "${TWOROOMS_WEB_DEPS}/prefix/lib/libSDL2.a")
+target_link_options(tworooms_bare_sdl PRIVATE -sENVIRONMENT=web)
+set_target_properties(tworooms_bare_sdl PROPERTIES OUTPUT_NAME bare RUNTIME_OUTPUT_DIRECTORY "${bench_site}"
+  RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+add_custom_command(TARGET tworooms_bare_sdl POST_BUILD
+  COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${CMAKE_SOURCE_DIR}/bench/web/bare.html"
+    "${CMAKE_SOURCE_DIR}/web/page/page.css" "${bench_site}/")

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/content/ContentRoot.h"
 #include "platform/engine/Engine.h"
@@ -109,7 +110,10 @@ int RunGame() {
 // What the browser tests ask the running game, from the page's script:
 //   "point <object path>": the object's centre in canvas pixels ("x y"), to touch it;
 //   "check <scenario line>": runs one line of a scenario (expect-scene, expect-item...)
-//   against the game as it is, "ok" or the failure (also logged).
+//   against the game as it is, "ok" or the failure (also logged);
+//   "frames N" / "copies N": the median milliseconds of N frames of the game as it is
+//   (a step of 1/60 s, drawn and finished) or of N full-canvas texture copies, the
+//   least a frame costs on this page (the web benchmarks).
 // The answer stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) {
     static std::string answer;
@@ -125,6 +129,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) 
         answer = std::to_string(at.x) + " " + std::to_string(at.y);
     } else if (text.rfind("check ", 0) == 0) {
         answer = runner.RunText(text.substr(6), "probe") == 0 ? "ok" : "failed: " + text.substr(6);
+    } else if (text.rfind("frames ", 0) == 0 || text.rfind("copies ", 0) == 0) {
+        const bool copies = text[0] == 'c';
+        const int count = std::clamp(std::atoi(text.c_str() + 7), 1, 10000);
+        std::vector<double> milliseconds;
+        for (int i = 0; i < count; ++i) {
+            const double start = emscripten_get_now();
+            if (copies) {
+                g_game->window.PresentTextureCopy();
+            } else {
+                engine.Frame(1.0f / 60.0f);
+                g_game->window.Present(engine);
+            }
+            g_game->window.Finish();
+            // The browser's WebGL queues even a finish: reading a pixel back waits for it.
+            EM_ASM({
+                var pixel = new Uint8Array(4);
+                Module.ctx.readPixels(0, 0, 1, 1, Module.ctx.RGBA, Module.ctx.UNSIGNED_BYTE, pixel);
+            });
+            milliseconds.push_back(emscripten_get_now() - start);
+        }
+        std::nth_element(milliseconds.begin(), milliseconds.begin() + count / 2, milliseconds.end());
+        answer = std::to_string(milliseconds[static_cast<size_t>(count / 2)]);
     } else {
         answer = "unknown request: " + text;
     }
