@@ -15,7 +15,11 @@ target_link_options(tworooms PRIVATE
   "--preload-file=${TWOROOMS_GENERATED_DIR}@/generated"
   "--preload-file=${TWOROOMS_WEB_FONT}@/fonts/sans.ttf"
   "--exclude-file=*.md" "--exclude-file=*.sound")
-set_property(TARGET tworooms APPEND PROPERTY LINK_DEPENDS "${web}/tworooms_library.js" "${web}/tworooms_pre.js")
+# The packaged files are read at link time: a changed content file (or sound recipe,
+# whose sound is made before the link) links again.
+file(GLOB_RECURSE packaged CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
+set_property(TARGET tworooms APPEND PROPERTY LINK_DEPENDS "${web}/tworooms_library.js" "${web}/tworooms_pre.js"
+  ${packaged} "${TWOROOMS_WEB_FONT}")
 add_dependencies(tworooms tworooms_sounds)
 
 # The site is written after every link: the program's files, the page, and a service
