@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameRegistration.h"
 #include "platform/files/DiskFileSystem.h"
 #include "platform/files/Files.h"
 #include "platform/files/SaveJournal.h"
@@ -274,6 +275,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: reliability_journal_kill TWOROOMS\n");
         return 2;
     }
+    Quince::RegisterEveryLayer();
     Platform::Session::SetFirstScene("ATTScene");
     Platform::Log::SetQuiet(true);
     Reliability::ScratchFolder scratch("journal-kill");
