@@ -18,7 +18,7 @@ template <> struct Platform::FieldCodec<std::shared_ptr<const Ember::TextAsset>>
         if (n.IsNull() || !ReadScalar(n, path, c, "a content path")) return;
         std::ifstream in(ContentRoot::Resolve(path), std::ios::binary);
         if (!in) {
-            c.Error(LineOf(n), "field '" + c.currentField + "': text file '" + path + "' not found");
+            c.Error(n, "field '" + c.currentField + "': text file '" + path + "' not found");
             return;
         }
         std::stringstream text;

@@ -32,7 +32,7 @@ template <> struct FieldCodec<unsigned int> {
         int value = 0;
         if (!ReadScalar(n, value, c, "a whole number")) return;
         if (value < 0) {
-            c.Error(LineOf(n), "field '" + c.currentField + "' wants 0 or more");
+            c.Error(n, "field '" + c.currentField + "' wants 0 or more");
             return;
         }
         v = static_cast<unsigned int>(value);
