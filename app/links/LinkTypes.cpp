@@ -27,7 +27,7 @@ void Share::Describe(Platform::TypeBuilder<Share>& type) {
 
 void WebLink::Describe(Platform::TypeBuilder<WebLink>& type) {
     type.Field("touch", &WebLink::touch)
-        .Field("data", &WebLink::data)
+        .Field("data", &WebLink::data, Platform::FieldKind::TextTable, "the text table holding ID")
         .Field("ID", &WebLink::ID)
         .Field("modal", &WebLink::modal)
         .Method("Link", &WebLink::Link)

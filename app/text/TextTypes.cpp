@@ -38,7 +38,7 @@ void ScriptableTextData::Describe(Platform::TypeBuilder<ScriptableTextData>& typ
 }
 
 void TextDataLocalizerItem::Describe(Platform::TypeBuilder<TextDataLocalizerItem>& type) {
-    type.Field("data", &TextDataLocalizerItem::data)
+    type.Field("data", &TextDataLocalizerItem::data, Platform::FieldKind::TextTable, "the text table holding ID")
         .Field("ID", &TextDataLocalizerItem::ID)
         .Field("textJP", &TextDataLocalizerItem::textJP)
         .Field("textEN", &TextDataLocalizerItem::textEN)

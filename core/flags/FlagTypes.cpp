@@ -11,7 +11,10 @@ namespace EG {
 void FlagMain::Describe(Platform::TypeBuilder<FlagMain>&) {}
 
 void FlagID::Describe(Platform::TypeBuilder<FlagID>& type) {
-    type.Field("flagID", &FlagID::flagID).Field("type", &FlagID::type).Field("filter", &FlagID::filter).Shorthand("flagID");
+    type.Field("flagID", &FlagID::flagID, Platform::FieldKind::FlagKey, "the key in the room's default flag table")
+        .Field("type", &FlagID::type, "BR/SR: a boolean/text flag that must be set; BN/SN: may stay empty; X: not used")
+        .Field("filter", &FlagID::filter, "editor only: narrows the keys offered")
+        .Shorthand("flagID");
 }
 
 void ContentFlagEntry::Describe(Platform::TypeBuilder<ContentFlagEntry>& type) {

@@ -106,7 +106,7 @@ void GimmickPost::Describe(Platform::TypeBuilder<GimmickPost>& type) {
         .Field("hideViewUI", &GimmickPost::hideViewUI)
         .Field("swapGimmick", &GimmickPost::swapGimmick)
         .Field("discardItems", &GimmickPost::discardItems)
-        .Field("showDetailItem", &GimmickPost::showDetailItem)
+        .Field("showDetailItem", &GimmickPost::showDetailItem, Platform::FieldKind::DetailId, "with showDetail: the item whose detail unit opens")
         .Field("syncObjects", &GimmickPost::syncObjects)
         .Field("message", &GimmickPost::message)
         .Field("callbackEvent", &GimmickPost::callbackEvent)

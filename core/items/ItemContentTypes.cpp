@@ -13,7 +13,9 @@
 namespace EG {
 
 void ItemID::Describe(Platform::TypeBuilder<ItemID>& type) {
-    type.Field("itemID", &ItemID::itemID).Field("type", &ItemID::type).Shorthand("itemID");
+    type.Field("itemID", &ItemID::itemID, Platform::FieldKind::ItemId, "the id of an item unit (IT__) of the room")
+        .Field("type", &ItemID::type, "R: must be set; N: may stay empty; X: not used")
+        .Shorthand("itemID");
 }
 
 void ItemUnit::Describe(Platform::TypeBuilder<ItemUnit>& type) { type.Field("touch", &ItemUnit::touch); }

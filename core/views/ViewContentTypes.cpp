@@ -10,7 +10,9 @@
 namespace EG {
 
 void ViewID::Describe(Platform::TypeBuilder<ViewID>& type) {
-    type.Field("viewID", &ViewID::viewID).Field("type", &ViewID::type).Shorthand("viewID");
+    type.Field("viewID", &ViewID::viewID, Platform::FieldKind::ViewId, "the id of a view unit (V__) of the room, or BACK for the previous view")
+        .Field("type", &ViewID::type, "R: must be set; N: may stay empty; X: not used")
+        .Shorthand("viewID");
 }
 
 void ViewUnit::Describe(Platform::TypeBuilder<ViewUnit>& type) {

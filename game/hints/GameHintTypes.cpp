@@ -15,7 +15,7 @@ void HintDataItem::Describe(Platform::TypeBuilder<HintDataItem>& type) {
     type.Field("player", &HintDataItem::player)
         .Field("textJP", &HintDataItem::textJP)
         .Field("textEN", &HintDataItem::textEN)
-        .Field("spr", &HintDataItem::spr);
+        .Field("spr", &HintDataItem::spr, Platform::FieldKind::Picture, "the picture shown with the hint");
 }
 
 void ScriptableHintData::Describe(Platform::TypeBuilder<ScriptableHintData>& type) {

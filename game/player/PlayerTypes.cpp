@@ -40,7 +40,7 @@ void LookAnimator::Describe(Platform::TypeBuilder<LookAnimator>& type) {
 }
 
 void ParticleBurst::Describe(Platform::TypeBuilder<ParticleBurst>& type) {
-    type.Field("picture", &ParticleBurst::picture)
+    type.Field("picture", &ParticleBurst::picture, Platform::FieldKind::Picture, "a spark picture; empty: plain squares")
         .Field("color", &ParticleBurst::color)
         .Field("count", &ParticleBurst::count)
         .Field("size", &ParticleBurst::size)

@@ -14,7 +14,9 @@ enum class FieldKind {
     Picture,    // a picture file by content path
     Sound,      // a sound by content path (made at build time from its recipe)
     Motion,     // a motion file by content path
-    DataAsset,  // a data file by content path (text tables, talk, hints, motions...)
+    DataAsset,  // a data file by content path (talk, hints, motions, messages...)
+    TextTable,  // a text table looked up by an id given beside it (not a message)
+    DetailId,   // the id of an item that has a detail unit (ID__) in the room
     Reference,  // a scene object or component by path
 };
 
@@ -30,6 +32,8 @@ inline const char* FieldKindName(FieldKind kind) {
         case FieldKind::Sound: return "sound path";
         case FieldKind::Motion: return "motion path";
         case FieldKind::DataAsset: return "data file path";
+        case FieldKind::TextTable: return "text table path";
+        case FieldKind::DetailId: return "detail id";
         case FieldKind::Reference: return "reference";
     }
     return "value";

@@ -189,7 +189,8 @@ public:
             V& value = static_cast<Owner*>(self)->*member;
             context.Remember(&value, context.Locate(node));
             FieldCodec<V>::Read(node, value, context);
-            if (kind != FieldKind::Value && kind != FieldKind::Reference) NoteUses(node, kind, self, context);
+            if (kind != FieldKind::Value && kind != FieldKind::Reference)
+                NoteUses(node, kind, FieldTraits<V>::Record(), self, context);
         };
         info_.fields.push_back(std::move(field));
         return *this;
@@ -260,10 +261,17 @@ public:
     }
 
 private:
-    // Every scalar of the node, as a value of the field's kind.
-    static void NoteUses(const YAML::Node& node, FieldKind kind, const T* self, LoadContext& context) {
+    // Every scalar of the node, as a value of the field's kind (a record's shorthand
+    // field when the kind is given to a record).
+    static void NoteUses(const YAML::Node& node, FieldKind kind, const TypeInfo* record, const T* self,
+                         LoadContext& context) {
         if (node.IsSequence()) {
-            for (size_t i = 0; i < node.size(); ++i) NoteUses(node[i], kind, self, context);
+            for (size_t i = 0; i < node.size(); ++i) NoteUses(node[i], kind, record, self, context);
+            return;
+        }
+        if (node.IsMap()) {
+            if (record && !record->shorthandField.empty() && node[record->shorthandField])
+                NoteUses(node[record->shorthandField], kind, nullptr, self, context);
             return;
         }
         if (!node.IsScalar() || node.Scalar().empty()) return;

@@ -31,7 +31,7 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
 
 void Image::Describe(TypeBuilder<Image>& type) {
     type.Inherit<Graphic>()
-        .Field("picture", &Image::picture)
+        .Field("picture", &Image::picture, FieldKind::Picture, "SVG or PNG by content path; empty: a plain rect of the colour")
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillClockwise", &Image::fillClockwise)
