@@ -28,7 +28,8 @@ void FlagEqualGroup::Describe(Platform::TypeBuilder<FlagEqualGroup>& type) {
         .Field("flagBoolR", &FlagEqualGroup::flagBoolR)
         .Field("valueStringR", &FlagEqualGroup::valueStringR)
         .Field("flagStringR", &FlagEqualGroup::flagStringR)
-        .Field("lengthStringR", &FlagEqualGroup::lengthStringR)
+        .Field("lengthStringR", &FlagEqualGroup::lengthStringR, Platform::FieldKind::NumberText,
+               "LengthS: the character count the text flag lengthStringL must have")
         .Field("type", &FlagEqualGroup::type);
 }
 

@@ -40,7 +40,7 @@ void ItemDetail::Describe(Platform::TypeBuilder<ItemDetail>& type) {
 }
 
 void ItemUnitUI::Describe(Platform::TypeBuilder<ItemUnitUI>& type) {
-    type.Field("selectImg", &ItemUnitUI::selectImg).Field("selectObj", &ItemUnitUI::selectObj);
+    type.Field("selectImg", &ItemUnitUI::selectImg, Platform::FieldKind::Picture, "the picture of the selection frame").Field("selectObj", &ItemUnitUI::selectObj);
 }
 
 }  // namespace EG

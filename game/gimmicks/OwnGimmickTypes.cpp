@@ -53,7 +53,7 @@ void GridGimmick::Describe(Platform::TypeBuilder<GridGimmick>& type) {
 
 void TestTubeGimmick::Describe(Platform::TypeBuilder<TestTubeGimmick>& type) {
     type.Inherit<EG::BaseExtraGimmick>()
-        .Field("tubeSprites", &TestTubeGimmick::tubeSprites)
+        .Field("tubeSprites", &TestTubeGimmick::tubeSprites, Platform::FieldKind::Picture, "the picture of each tube")
         .Field("tubes", &TestTubeGimmick::tubes)
         .Field("tubeRaises", &TestTubeGimmick::tubeRaises)
         .Field("tubeRaiseImages", &TestTubeGimmick::tubeRaiseImages)
@@ -73,7 +73,7 @@ void TestTubeGimmick::Describe(Platform::TypeBuilder<TestTubeGimmick>& type) {
 void RatMovieGimmick::Describe(Platform::TypeBuilder<RatMovieGimmick>& type) {
     type.Inherit<EG::BaseMovieGimmick>()
         .Field("image", &RatMovieGimmick::image)
-        .Field("sprites", &RatMovieGimmick::sprites)
+        .Field("sprites", &RatMovieGimmick::sprites, Platform::FieldKind::Picture, "the frames of the movie")
         .Field("bikkuri", &RatMovieGimmick::bikkuri)
         .Field("bikkuriAudio", &RatMovieGimmick::bikkuriAudio)
         .Field("mouseAudio", &RatMovieGimmick::mouseAudio)
@@ -148,7 +148,7 @@ void DTMovieGimmick::Describe(Platform::TypeBuilder<DTMovieGimmick>& type) {
 void ImageSwitchMovieGimmick::Describe(Platform::TypeBuilder<ImageSwitchMovieGimmick>& type) {
     type.Inherit<EG::BaseMovieGimmick>()
         .Field("targetImage", &ImageSwitchMovieGimmick::targetImage)
-        .Field("sprites", &ImageSwitchMovieGimmick::sprites)
+        .Field("sprites", &ImageSwitchMovieGimmick::sprites, Platform::FieldKind::Picture, "the frames, shown in turn")
         .Field("fps", &ImageSwitchMovieGimmick::fps)
         .Field("loops", &ImageSwitchMovieGimmick::loops);
 }
@@ -196,7 +196,7 @@ void VendingMachineGimmick::Describe(Platform::TypeBuilder<VendingMachineGimmick
         .Field("coinItemID", &VendingMachineGimmick::coinItemID)
         .Field("insertCoinFlagID", &VendingMachineGimmick::insertCoinFlagID)
         .Field("display", &VendingMachineGimmick::display)
-        .Field("displaySprs", &VendingMachineGimmick::displaySprs)
+        .Field("displaySprs", &VendingMachineGimmick::displaySprs, Platform::FieldKind::Picture, "the display pictures, one per state")
         .Field("coinAudio", &VendingMachineGimmick::coinAudio)
         .Field("insertCoinMessage", &VendingMachineGimmick::insertCoinMessage)
         .Method("TouchCoinSlot", &VendingMachineGimmick::TouchCoinSlot)

@@ -32,7 +32,7 @@ void ExItemListUI::Describe(Platform::TypeBuilder<ExItemListUI>& type) {
 }
 
 void ExItemUnitUI::Describe(Platform::TypeBuilder<ExItemUnitUI>& type) {
-    type.Field("selectSpr", &ExItemUnitUI::selectSpr)
+    type.Field("selectSpr", &ExItemUnitUI::selectSpr, Platform::FieldKind::Picture, "the picture of the selection ring")
         .Field("useMultiple", &ExItemUnitUI::useMultiple)
         .Field("multipleDistance", &ExItemUnitUI::multipleDistance)
         .Field("multipleObjs", &ExItemUnitUI::multipleObjs);

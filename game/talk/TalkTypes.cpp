@@ -29,7 +29,7 @@ void TalkBoxWindow::Describe(Platform::TypeBuilder<TalkBoxWindow>& type) {
         .Field("messageTxt", &TalkBoxWindow::messageTxt)
         .Field("nameTxt", &TalkBoxWindow::nameTxt)
         .Field("actorIcon", &TalkBoxWindow::actorIcon)
-        .Field("actorIcons", &TalkBoxWindow::actorIcons)
+        .Field("actorIcons", &TalkBoxWindow::actorIcons, Platform::FieldKind::Picture, "the icon picture of each actor")
         .Field("nextBtn", &TalkBoxWindow::nextBtn)
         .Field("hideMotion", &TalkBoxWindow::hideMotion)
         .Field("showMotion", &TalkBoxWindow::showMotion)

@@ -24,6 +24,10 @@ public:
         Store(key, made);
         return made;
     }
+    // The asset read before from the path, or null (reads nothing).
+    template <class R> static std::shared_ptr<const R> Find(const std::string& path, const TypeInfo& info) {
+        return std::static_pointer_cast<const R>(Cached(info.name + "|" + path));
+    }
     static void Clear();
 
 private:

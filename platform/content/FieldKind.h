@@ -18,6 +18,7 @@ enum class FieldKind {
     TextTable,  // a text table looked up by an id given beside it (not a message)
     DetailId,   // the id of an item that has a detail unit (ID__) in the room
     Reference,  // a scene object or component by path
+    NumberText, // a whole number written as text
 };
 
 inline const char* FieldKindName(FieldKind kind) {
@@ -35,6 +36,7 @@ inline const char* FieldKindName(FieldKind kind) {
         case FieldKind::TextTable: return "text table path";
         case FieldKind::DetailId: return "detail id";
         case FieldKind::Reference: return "reference";
+        case FieldKind::NumberText: return "whole number as text";
     }
     return "value";
 }

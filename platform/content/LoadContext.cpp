@@ -95,6 +95,12 @@ const SourceLocation* LoadContext::Where(const void* address) const {
     return shared == SharedWritten().end() ? nullptr : &shared->second;
 }
 
+SourceLocation LoadContext::Place(std::initializer_list<const void*> addresses) const {
+    for (const void* address : addresses)
+        if (const SourceLocation* at = address ? Where(address) : nullptr) return *at;
+    return SourceLocation{file_, 0, ""};
+}
+
 void LoadContext::ForgetSharedLocations() { SharedWritten().clear(); }
 
 }  // namespace Platform

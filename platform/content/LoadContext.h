@@ -5,6 +5,7 @@
 // values of fields with a meaning (flag keys, item ids, asset paths...) for the
 // content checker.
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -87,6 +88,8 @@ public:
     // null when content did not write it.
     void Remember(const void* address, SourceLocation at) { written_[address] = std::move(at); }
     const SourceLocation* Where(const void* address) const;
+    // The place of the first address that content wrote; the file alone when none.
+    SourceLocation Place(std::initializer_list<const void*> addresses) const;
     // Data assets' places are shared by every load; cleared with the asset cache.
     static void ForgetSharedLocations();
 
