@@ -27,8 +27,8 @@ void ItemMain::Describe(Platform::TypeBuilder<ItemMain>& type) {
         .Field("selectSE", &ItemMain::selectSE)
         .Method("Deselect", &ItemMain::Deselect)
         .Method("CloseDetail", &ItemMain::CloseDetail)
-        .Method("Select", &ItemMain::Select)
-        .Method("ObtainOne", &ItemMain::ObtainOne);
+        .Method("Select", &ItemMain::Select, Platform::FieldKind::ItemId)
+        .Method("ObtainOne", &ItemMain::ObtainOne, Platform::FieldKind::ItemId);
 }
 
 void ItemDetail::Describe(Platform::TypeBuilder<ItemDetail>& type) {

@@ -29,7 +29,7 @@ void ViewMain::Describe(Platform::TypeBuilder<ViewMain>& type) {
         .Field("initSyncObjects", &ViewMain::initSyncObjects)
         .Method("ShowMoveUI", &ViewMain::ShowMoveUI)
         .Method("HideMoveUI", &ViewMain::HideMoveUI)
-        .Method("MoveViewTo", &ViewMain::MoveViewTo);
+        .Method("MoveViewTo", &ViewMain::MoveViewTo, Platform::FieldKind::ViewId);
 }
 
 void ViewMoveUI::Describe(Platform::TypeBuilder<ViewMoveUI>& type) {

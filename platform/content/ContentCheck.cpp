@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/content/AssetCache.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/content/SceneFile.h"
 
@@ -54,6 +55,7 @@ void ContentCheck::AddSweep(SweepFactory factory) { Sweeps().push_back(std::move
 
 std::vector<ContentProblem> ContentCheck::Run(const std::string& contentFolder) {
     ContentRoot::SetFolder(contentFolder);
+    AssetCache::Clear();  // a run reads the folder's own assets, not those of a run before
     std::vector<ContentProblem> problems;
     std::vector<std::unique_ptr<ContentSweep>> sweeps;
     for (const SweepFactory& make : Sweeps()) sweeps.push_back(make());

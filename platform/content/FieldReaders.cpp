@@ -209,6 +209,9 @@ void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
             continue;
         }
         MethodArg arg = info->arg == ArgKind::None ? MethodArg{} : ReadMethodArg(entry["arg"], info->arg, context);
+        if (info->argKind != FieldKind::Value && !arg.s.empty())
+            context.AddUse({info->argKind, arg.s, context.Locate(entry["arg"]), context.currentObject, nullptr, nullptr,
+                            context.currentField + "." + method});
         Event::Listener* slot = &listeners[first + i];
         slot->description = text + "." + method;
         auto call = info->call;

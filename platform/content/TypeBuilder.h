@@ -227,10 +227,13 @@ public:
         return *this;
     }
     template <class Owner>
-    TypeBuilder& Method(const std::string& name, void (Owner::*method)(const std::string&)) {
-        info_.methods.push_back({name, ArgKind::String, [method](void* t, const MethodArg& a) {
+    TypeBuilder& Method(const std::string& name, void (Owner::*method)(const std::string&),
+                        FieldKind argKind = FieldKind::Value) {
+        info_.methods.push_back({name, ArgKind::String,
+                                 [method](void* t, const MethodArg& a) {
                                      (static_cast<Owner*>(static_cast<T*>(t))->*method)(a.s);
-                                 }});
+                                 },
+                                 argKind});
         return *this;
     }
 
@@ -252,9 +255,11 @@ public:
         }
         for (MethodInfo& m : baseInfo.methods) {
             auto call = m.call;
-            info_.methods.push_back({m.name, m.arg, [call](void* t, const MethodArg& a) {
+            info_.methods.push_back({m.name, m.arg,
+                                     [call](void* t, const MethodArg& a) {
                                          call(static_cast<Base*>(static_cast<T*>(t)), a);
-                                     }});
+                                     },
+                                     m.argKind});
         }
         if (info_.shorthandField.empty()) info_.shorthandField = baseInfo.shorthandField;
         return *this;
@@ -286,6 +291,7 @@ template <class T> const TypeInfo& RecordInfo() {
     static const TypeInfo info = [] {
         TypeInfo made;
         made.name = typeid(T).name();
+        made.readableName = ReadableTypeName(typeid(T));
         if constexpr (std::is_default_constructible_v<T>) made.makeRecord = [] { return std::make_shared<T>(); };
         TypeBuilder<T> builder(made);
         T::Describe(builder);

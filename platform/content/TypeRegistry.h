@@ -49,10 +49,12 @@ struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(void* target, const MethodArg& arg)> call;
+    FieldKind argKind = FieldKind::Value;  // what a text argument names (a view id, an item id...)
 };
 
 struct TypeInfo {
     std::string name;
+    std::string readableName;  // records: the class name without its namespace
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::string shorthandField;  // a scalar node sets this field alone
