@@ -66,6 +66,8 @@ bool LoadContext::HasErrors() const {
 void LoadContext::Merge(const LoadContext& other) {
     problems_.insert(problems_.end(), other.problems_.begin(), other.problems_.end());
     uses_.insert(uses_.end(), other.uses_.begin(), other.uses_.end());
+    templatesUsed.insert(other.templatesUsed.begin(), other.templatesUsed.end());
+    templatesDefined.insert(templatesDefined.end(), other.templatesDefined.begin(), other.templatesDefined.end());
     for (const auto& [address, at] : other.written_) SharedWritten()[address] = at;
 }
 
