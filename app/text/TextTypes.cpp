@@ -44,7 +44,7 @@ void TextDataLocalizerItem::Describe(Platform::TypeBuilder<TextDataLocalizerItem
         .Field("textEN", &TextDataLocalizerItem::textEN)
         .Field("jp", &TextDataLocalizerItem::jp)
         .Field("en", &TextDataLocalizerItem::en)
-        .Field("strJP", &TextDataLocalizerItem::strJP)
+        .Field("strJP", &TextDataLocalizerItem::strJP, "the texts last taken from the table")
         .Field("strEN", &TextDataLocalizerItem::strEN);
 }
 
@@ -53,7 +53,7 @@ void CSVLocalizeItem::Describe(Platform::TypeBuilder<CSVLocalizeItem>& type) {
         .Field("ID", &CSVLocalizeItem::ID)
         .Field("jp", &CSVLocalizeItem::jp)
         .Field("en", &CSVLocalizeItem::en)
-        .Field("strJP", &CSVLocalizeItem::strJP)
+        .Field("strJP", &CSVLocalizeItem::strJP, "the texts last read")
         .Field("strEN", &CSVLocalizeItem::strEN);
 }
 

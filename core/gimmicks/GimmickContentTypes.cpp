@@ -251,7 +251,7 @@ void BaseMovieGimmick::Describe(Platform::TypeBuilder<BaseMovieGimmick>& type) {
 
 void PopMovieGimmick::Describe(Platform::TypeBuilder<PopMovieGimmick>& type) {
     type.Inherit<BaseMovieGimmick>()
-        .Field("target", &PopMovieGimmick::target)
+        .Field("target", &PopMovieGimmick::target, "the own object when empty")
         .Field("duration", &PopMovieGimmick::duration)
         .Field("holdTime", &PopMovieGimmick::holdTime);
 }

@@ -86,14 +86,14 @@ void ConnectionHoleGimmick::Describe(Platform::TypeBuilder<ConnectionHoleGimmick
         .Field("attachItemGimmick", &ConnectionHoleGimmick::attachItemGimmick)
         .Field("receiveMessage", &ConnectionHoleGimmick::receiveMessage)
         .Field("passByFlag", &ConnectionHoleGimmick::passByFlag)
-        .Field("passPlayer", &ConnectionHoleGimmick::passPlayer)
+        .Field("passPlayer", &ConnectionHoleGimmick::passPlayer, "this room's player as written to passByFlag (\"Player1\")")
         .Field("breakAudioID", &ConnectionHoleGimmick::breakAudioID)
         .Field("breakMessage", &ConnectionHoleGimmick::breakMessage)
         .Field("infoMessage", &ConnectionHoleGimmick::infoMessage)
-        .Field("tooBigItems", &ConnectionHoleGimmick::tooBigItems)
+        .Field("tooBigItems", &ConnectionHoleGimmick::tooBigItems, "items this place refuses as too big")
         .Field("tooBigMessage", &ConnectionHoleGimmick::tooBigMessage)
-        .Field("refuseMessage", &ConnectionHoleGimmick::refuseMessage)
-        .Field("emptyMessage", &ConnectionHoleGimmick::emptyMessage);
+        .Field("refuseMessage", &ConnectionHoleGimmick::refuseMessage, "any other item")
+        .Field("emptyMessage", &ConnectionHoleGimmick::emptyMessage, "nothing selected");
 }
 
 void UpdateInfoMessageGimmick::Describe(Platform::TypeBuilder<UpdateInfoMessageGimmick>& type) {
@@ -149,7 +149,7 @@ void ImageSwitchMovieGimmick::Describe(Platform::TypeBuilder<ImageSwitchMovieGim
     type.Inherit<EG::BaseMovieGimmick>()
         .Field("targetImage", &ImageSwitchMovieGimmick::targetImage)
         .Field("sprites", &ImageSwitchMovieGimmick::sprites, Platform::FieldKind::Picture, "the frames, shown in turn")
-        .Field("fps", &ImageSwitchMovieGimmick::fps)
+        .Field("fps", &ImageSwitchMovieGimmick::fps, "0 or less plays at kDefaultFps")
         .Field("loops", &ImageSwitchMovieGimmick::loops);
 }
 

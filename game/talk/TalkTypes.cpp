@@ -39,7 +39,7 @@ void TalkBoxWindow::Describe(Platform::TypeBuilder<TalkBoxWindow>& type) {
 void TitleTalkWindow::Describe(Platform::TypeBuilder<TitleTalkWindow>& type) {
     type.Inherit<TalkBoxWindow>()
         .Field("bgImages", &TitleTalkWindow::bgImages)
-        .Field("bgBlack", &TitleTalkWindow::bgBlack)
+        .Field("bgBlack", &TitleTalkWindow::bgBlack, "a black cover, faded by its colour's alpha")
         .Field("blackAudio", &TitleTalkWindow::blackAudio)
         .Field("openingAudio", &TitleTalkWindow::openingAudio);
 }

@@ -26,14 +26,14 @@ void Group::Describe(TypeBuilder<Group>& type) {
 }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
-    type.Field("color", &Graphic::color).Field("hitTarget", &Graphic::hitTarget);
+    type.Field("color", &Graphic::color).Field("hitTarget", &Graphic::hitTarget, "pointers stop at this element");
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {
     type.Inherit<Graphic>()
         .Field("picture", &Image::picture, FieldKind::Picture, "SVG or PNG by content path; empty: a plain rect of the colour")
         .Field("fillMethod", &Image::fillMethod)
-        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillAmount", &Image::fillAmount, "0..1")
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("preserveAspect", &Image::preserveAspect);
 }
