@@ -16,16 +16,16 @@ void ViewID::Describe(Platform::TypeBuilder<ViewID>& type) {
 }
 
 void ViewUnit::Describe(Platform::TypeBuilder<ViewUnit>& type) {
-    type.Field("leftView", &ViewUnit::leftView)
-        .Field("rightView", &ViewUnit::rightView)
-        .Field("backView", &ViewUnit::backView)
-        .Field("stepAudio", &ViewUnit::stepAudio)
-        .Field("OnEnter", &ViewUnit::OnEnter)
-        .Field("OnLeave", &ViewUnit::OnLeave);
+    type.Field("leftView", &ViewUnit::leftView, "the view the left arrow moves to; empty: no arrow")
+        .Field("rightView", &ViewUnit::rightView, "the view the right arrow moves to; empty: no arrow")
+        .Field("backView", &ViewUnit::backView, "the view the back arrow moves to (BACK: the previous view)")
+        .Field("stepAudio", &ViewUnit::stepAudio, "played on entering the view")
+        .Field("OnEnter", &ViewUnit::OnEnter, "run on entering the view")
+        .Field("OnLeave", &ViewUnit::OnLeave, "run on leaving the view");
 }
 
 void ViewMain::Describe(Platform::TypeBuilder<ViewMain>& type) {
-    type.Field("defaultView", &ViewMain::defaultView)
+    type.Field("defaultView", &ViewMain::defaultView, "the view of a new game")
         .Field("initSyncObjects", &ViewMain::initSyncObjects)
         .Method("ShowMoveUI", &ViewMain::ShowMoveUI)
         .Method("HideMoveUI", &ViewMain::HideMoveUI)

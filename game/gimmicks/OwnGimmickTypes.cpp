@@ -33,12 +33,12 @@ namespace Quince {
 
 void GridDrawerGimmick::Describe(Platform::TypeBuilder<GridDrawerGimmick>& type) {
     type.Inherit<EG::BaseExtraGimmick>()
-        .Field("doors", &GridDrawerGimmick::doors)
-        .Field("inputGridDrawerFlag", &GridDrawerGimmick::inputGridDrawerFlag)
-        .Field("unlockGridDrawerFlag", &GridDrawerGimmick::unlockGridDrawerFlag)
-        .Field("getBingoCardFlag", &GridDrawerGimmick::getBingoCardFlag)
-        .Field("scratchCardFlag", &GridDrawerGimmick::scratchCardFlag)
-        .Field("unlockAudio", &GridDrawerGimmick::unlockAudio)
+        .Field("doors", &GridDrawerGimmick::doors, "the closed side's SwapGimmick of each of the 25 drawers, in row order")
+        .Field("inputGridDrawerFlag", &GridDrawerGimmick::inputGridDrawerFlag, "text flag: the letters of the last four drawers opened")
+        .Field("unlockGridDrawerFlag", &GridDrawerGimmick::unlockGridDrawerFlag, "set true when the word is right with both cards found")
+        .Field("getBingoCardFlag", &GridDrawerGimmick::getBingoCardFlag, "true once the bingo card is found")
+        .Field("scratchCardFlag", &GridDrawerGimmick::scratchCardFlag, "true once the scratch card is found")
+        .Field("unlockAudio", &GridDrawerGimmick::unlockAudio, "played when the centre drawer springs open")
         .Method("CloseAllDoor", &GridDrawerGimmick::CloseAllDoor)
         .Method("OpenDoor", &GridDrawerGimmick::OpenDoor)
         .Method("OpenCenterDoorMovie", &GridDrawerGimmick::OpenCenterDoorMovie);

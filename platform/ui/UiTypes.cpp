@@ -26,7 +26,7 @@ void Group::Describe(TypeBuilder<Group>& type) {
 }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
-    type.Field("color", &Graphic::color).Field("hitTarget", &Graphic::hitTarget, "pointers stop at this element");
+    type.Field("color", &Graphic::color, "the tint").Field("hitTarget", &Graphic::hitTarget, "pointers stop at this element");
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {
@@ -40,7 +40,7 @@ void Image::Describe(TypeBuilder<Image>& type) {
 
 void Text::Describe(TypeBuilder<Text>& type) {
     type.Inherit<Graphic>()
-        .Field("text", &Text::text)
+        .Field("text", &Text::text, "the text shown (rich-text tags allowed)")
         .Field("fontSize", &Text::fontSize)
         .Field("align", &Text::align)
         .Field("wrap", &Text::wrap)
