@@ -34,7 +34,7 @@ void Swapper::Describe(Platform::TypeBuilder<Swapper>& type) {
         .Field("triggerIsSelf", &Swapper::triggerIsSelf, "a touch on this object swaps it")
         .Field("touchAction", &Swapper::touchAction, "the touch that swaps (Click, ...)")
         .Field("trigger", &Swapper::trigger, "the object whose touch swaps, when not this one")
-        .Field("isOff", &Swapper::isOff, "the hidden side at the start; exactly one side of a pair is off")
+        .Field("isOff", &Swapper::isOff, "the side shown at the start and after a reset (the closed drawer); exactly one side of a pair is off")
         .Field("swapAudio", &Swapper::swapAudio, "played when this side is swapped")
         .Method("Swap", static_cast<void (Swapper::*)()>(&Swapper::Swap))
         .Method("SwapIfActive", &Swapper::SwapIfActive)

@@ -132,7 +132,12 @@ struct FieldTraits<R, std::enable_if_t<std::is_class_v<R> && requires(TypeBuilde
     static std::string Name() { return ReadableTypeName(typeid(R)); }
     static FieldKind Kind() { return FieldKind::Value; }
     static const TypeInfo* Record() { return &RecordInfo<R>(); }
-    static std::string Show(const R&) { return "{...}"; }
+    static std::string Show(const R& v) {
+        std::string out;
+        for (const FieldInfo& field : RecordInfo<R>().fields)
+            if (field.show) out += (out.empty() ? "" : ", ") + field.name + ": " + field.show(&v);
+        return "{ " + out + " }";
+    }
 };
 template <class R> struct FieldTraits<std::shared_ptr<const R>> {
     static std::string Name() { return "data file path (" + ReadableTypeName(typeid(R)) + ")"; }

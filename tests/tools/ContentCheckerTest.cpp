@@ -234,4 +234,76 @@ TEST_F(ContentCheckerTest, UnusedTemplatesAndParametersAreWarnings) {
                                 ": warning: template 'Forgotten' is used by no scene"}));
 }
 
+// A view with a drawer locked by a flag, written from docs/content-reference.md alone.
+constexpr const char* kLockedDrawerScene = R"(scene: DrawerScene
+objects:
+  - name: EscGame
+    components:
+      - EscGameMain: { flagMain: Flags#FlagMain, viewMain: Views#ViewMain }
+    children:
+      - name: Flags
+        components:
+          - FlagMain
+          - ContentDefaultFlag:
+              flags: [ { key: DrawerOpen, kind: Bool, value: "false" }, { key: KeyUsed, kind: Bool, value: "false" } ]
+      - name: Views
+        components:
+          - ViewMain: { defaultView: Desk }
+        children:
+          - name: V__Desk
+            rect: { size: [1024, 1400] }
+            components:
+              - ViewUnit
+            children:
+              - name: Drawer
+                children:
+                  - name: SW__Closed
+                    rect: { size: [300, 120] }
+                    components:
+                      - Image: { color: "#806040" }
+                      - Swapper: { pare: ../SW__Open#Swapper, isOff: true }
+                      - SwapGimmick: { priorityFlag: DrawerOpen, autoUpdatePriorityFlag: true }
+                      - GimmickLock:
+                          useFlag: true
+                          abortFlagEqualGroup: { groups: [ { valueBoolL: KeyUsed, valueBoolR: false } ] }
+                  - name: SW__Open
+                    rect: { size: [300, 200] }
+                    components:
+                      - Image: { color: "#a08060" }
+                      - Swapper: { pare: ../SW__Closed#Swapper }
+                      - SwapGimmick
+)";
+
+TEST(ContentCheckerReferenceTest, AViewWithALockedDrawerChecksCleanAndItsMistakesDoNot) {
+    Platform::Log::SetQuiet(true);
+    const fs::path folder = UniqueTestFolder("drawer");
+    fs::create_directories(folder / "scenes");
+    struct Edit {
+        const char* find;  // replaced at its last place in the scene; empty: the scene as written
+        const char* replace;
+        const char* problem;
+    };
+    const Edit kEdits[] = {
+        {"", "", ""},
+        {"valueBoolL: KeyUsed", "valueBoolL: KeyUssed", "flag key 'KeyUssed' is not in the default table"},
+        {"defaultView: Desk", "defaultView: Dsek", "no view unit V__Dsek"},
+        {"                      - SwapGimmick\n", "", "has no SwapGimmick, its pare"},
+    };
+    for (const Edit& edit : kEdits) {
+        SCOPED_TRACE(edit.problem);
+        std::string text = kLockedDrawerScene;
+        if (*edit.find) text.replace(text.rfind(edit.find), std::string(edit.find).size(), edit.replace);
+        WriteFile(folder / "scenes/DrawerScene.yaml", text);
+        auto problems = Platform::ContentCheck::Run(folder.string());
+        if (!*edit.problem) {
+            EXPECT_TRUE(problems.empty()) << Texts(problems);
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << Texts(problems);
+        EXPECT_NE(problems[0].Text().find(edit.problem), std::string::npos) << problems[0].Text();
+    }
+    Platform::ContentRoot::SetFolder(TWOROOMS_CONTENT_DIR);
+    fs::remove_all(folder);
+}
+
 }  // namespace
