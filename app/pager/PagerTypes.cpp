@@ -30,7 +30,8 @@ void DefaultPagerUI::Describe(Platform::TypeBuilder<DefaultPagerUI>& type) {
 }
 
 void Swapper::Describe(Platform::TypeBuilder<Swapper>& type) {
-    type.Field("pare", &Swapper::pare, "the Swapper of the other side of the pair (it names this one back)")
+    type.About("One side of a pair of objects of which one is shown at a time; pare names the other side.")
+        .Field("pare", &Swapper::pare, "the Swapper of the other side of the pair (it names this one back)")
         .Field("triggerIsSelf", &Swapper::triggerIsSelf, "a touch on this object swaps it")
         .Field("touchAction", &Swapper::touchAction, "the touch that swaps (Click, ...)")
         .Field("trigger", &Swapper::trigger, "the object whose touch swaps, when not this one")

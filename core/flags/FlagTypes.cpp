@@ -8,7 +8,9 @@ TWOROOMS_ENUM_NAMES(EG::FlagValueKind, {"Bool", EG::FlagValueKind::Bool}, {"Text
 
 namespace EG {
 
-void FlagMain::Describe(Platform::TypeBuilder<FlagMain>&) {}
+void FlagMain::Describe(Platform::TypeBuilder<FlagMain>& type) {
+    type.About("The room's flag store. A default table (ContentDefaultFlag, or the game's DefaultFlag) must sit on the same object.");
+}
 
 void FlagID::Describe(Platform::TypeBuilder<FlagID>& type) {
     type.Field("flagID", &FlagID::flagID, Platform::FieldKind::FlagKey, "the key in the room's default flag table")
@@ -25,7 +27,8 @@ void ContentFlagEntry::Describe(Platform::TypeBuilder<ContentFlagEntry>& type) {
 }
 
 void ContentDefaultFlag::Describe(Platform::TypeBuilder<ContentDefaultFlag>& type) {
-    type.Field("flags", &ContentDefaultFlag::flags);
+    type.About("A default flag table written in content: every flag key the room's content uses must be in it.")
+        .Field("flags", &ContentDefaultFlag::flags);
 }
 
 }  // namespace EG

@@ -46,7 +46,8 @@ namespace EG {
 void BaseGimmick::Describe(Platform::TypeBuilder<BaseGimmick>& type) { type.Method("DoGimmick", &BaseGimmick::DoGimmick); }
 
 void ButtonGimmick::Describe(Platform::TypeBuilder<ButtonGimmick>& type) {
-    type.Inherit<BaseGimmick>()
+    type.About("A gimmick run by a touch: checks its GimmickLock, runs GimmickPre, acts, runs GimmickPost.")
+        .Inherit<BaseGimmick>()
         .Field("trigger", &ButtonGimmick::trigger, "the object whose touch runs the gimmick; this one when empty")
         .Field("buttonAudio", &ButtonGimmick::buttonAudio, "played on a touch")
         .Field("touchMessage", &ButtonGimmick::touchMessage, "message table shown on a touch")
@@ -54,7 +55,8 @@ void ButtonGimmick::Describe(Platform::TypeBuilder<ButtonGimmick>& type) {
 }
 
 void GimmickLock::Describe(Platform::TypeBuilder<GimmickLock>& type) {
-    type.Field("useFlag", &GimmickLock::useFlag, "abort when abortFlagEqualGroup holds")
+    type.About("Refuses the gimmick of its object while its conditions say so (a locked drawer, a door without its key).")
+        .Field("useFlag", &GimmickLock::useFlag, "abort when abortFlagEqualGroup holds")
         .Field("useView", &GimmickLock::useView, "abort in the views of abortViews")
         .Field("useItem", &GimmickLock::useItem, "abort unless the selected item is one of notSelectItemGroup")
         .Field("useUnlock", &GimmickLock::useUnlock, "abort until abortUnlocker has unlocked (needs abortUnlocker)")
@@ -71,7 +73,8 @@ void GimmickLock::Describe(Platform::TypeBuilder<GimmickLock>& type) {
 }
 
 void GimmickPre::Describe(Platform::TypeBuilder<GimmickPre>& type) {
-    type.Field("writeFlag", &GimmickPre::writeFlag, "write flagLists before the gimmick acts")
+    type.About("Effects run before the gimmick of its object acts.")
+        .Field("writeFlag", &GimmickPre::writeFlag, "write flagLists before the gimmick acts")
         .Field("doGimmick", &GimmickPre::doGimmick, "run preGimmicks before the gimmick acts")
         .Field("discardItem", &GimmickPre::discardItem, "discard discardItems before the gimmick acts")
         .Field("callback", &GimmickPre::callback, "run callbackEvent before the gimmick acts")
@@ -83,7 +86,8 @@ void GimmickPre::Describe(Platform::TypeBuilder<GimmickPre>& type) {
 }
 
 void GimmickPost::Describe(Platform::TypeBuilder<GimmickPost>& type) {
-    type.Field("writeFlag", &GimmickPost::writeFlag, "write flagLists after the gimmick acts")
+    type.About("Effects run after the gimmick of its object acts: flags, a view move, items, a message, swaps, movies.")
+        .Field("writeFlag", &GimmickPost::writeFlag, "write flagLists after the gimmick acts")
         .Field("moveView", &GimmickPost::moveView, "move to viewID after the gimmick acts (needs viewID)")
         .Field("doGimmick", &GimmickPost::doGimmick, "run postGimmicks")
         .Field("discardItem", &GimmickPost::discardItem, "discard discardItems")
@@ -117,7 +121,8 @@ void GimmickPost::Describe(Platform::TypeBuilder<GimmickPost>& type) {
 void BaseExtraGimmick::Describe(Platform::TypeBuilder<BaseExtraGimmick>& type) { type.Inherit<BaseGimmick>(); }
 
 void ItemObtainGimmick::Describe(Platform::TypeBuilder<ItemObtainGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
+    type.About("Gives items when touched and hides itself once obtained.")
+        .Inherit<ButtonGimmick>()
         .Field("obtainItems", &ItemObtainGimmick::obtainItems, "the items given")
         .Field("useObtainAgainFlag", &ItemObtainGimmick::useObtainAgainFlag, "the items can be obtained again while obtainAgainFlag is true")
         .Field("obtainAgainFlag", &ItemObtainGimmick::obtainAgainFlag, "with useObtainAgainFlag: allows obtaining again")
@@ -131,7 +136,8 @@ void ItemObtainGimmick::Describe(Platform::TypeBuilder<ItemObtainGimmick>& type)
 }
 
 void AttachItemGimmick::Describe(Platform::TypeBuilder<AttachItemGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
+    type.About("A place where a selected item can be put; each usable item needs a child with a RemoveGimmick giving it back.")
+        .Inherit<ButtonGimmick>()
         .Field("attachFlag", &AttachItemGimmick::attachFlag)
         .Field("usableItems", &AttachItemGimmick::usableItems)
         .Field("multipleAttachFlag", &AttachItemGimmick::multipleAttachFlag)
@@ -153,7 +159,8 @@ void RemoveGimmick::Describe(Platform::TypeBuilder<RemoveGimmick>& type) {
 }
 
 void UnlockerGimmick::Describe(Platform::TypeBuilder<UnlockerGimmick>& type) {
-    type.Inherit<BaseGimmick>()
+    type.About("Sets unlockFlag when its conditions hold; locks in unlocker mode follow it.")
+        .Inherit<BaseGimmick>()
         .Field("unlockFlag", &UnlockerGimmick::unlockFlag, "set true when the keys match; the lock reads it")
         .Field("flagEquals", &UnlockerGimmick::flagEquals, "the flag conditions that unlock (all must hold)")
         .Field("itemUseGroups", &UnlockerGimmick::itemUseGroups, "items that must be selected to unlock")
@@ -164,7 +171,8 @@ void UnlockerGimmick::Describe(Platform::TypeBuilder<UnlockerGimmick>& type) {
 }
 
 void QueueInputGimmick::Describe(Platform::TypeBuilder<QueueInputGimmick>& type) {
-    type.Inherit<BaseGimmick>()
+    type.About("A key of a code lock: appends its symbol to a text flag, keeping the last inputLength symbols.")
+        .Inherit<BaseGimmick>()
         .Field("trigger", &QueueInputGimmick::trigger, "the object whose touch inputs; this one when empty")
         .Field("inputFlag", &QueueInputGimmick::inputFlag, "the text flag the symbols are appended to")
         .Field("inputWord", &QueueInputGimmick::inputWord, "the symbol this key appends")
@@ -193,7 +201,8 @@ void PagerGimmick::Describe(Platform::TypeBuilder<PagerGimmick>& type) {
 }
 
 void SwapGimmick::Describe(Platform::TypeBuilder<SwapGimmick>& type) {
-    type.Inherit<BaseGimmick>()
+    type.About("Swaps the Swapper pair of its object (closed and open drawer); both sides of a pair carry one.")
+        .Inherit<BaseGimmick>()
         .Field("ignoreSync", &SwapGimmick::ignoreSync, "a sync pass leaves the shown side alone (the pair keeps its own state)")
         .Field("priorityPreViews", &SwapGimmick::priorityPreViews, "views from which an entry shows the other side")
         .Field("priorityFlag", &SwapGimmick::priorityFlag, "while this flag is true (or after entering from priorityPreViews) the other side is shown")
@@ -209,7 +218,8 @@ void SwapGimmick::Describe(Platform::TypeBuilder<SwapGimmick>& type) {
 }
 
 void FlagActiveGimmick::Describe(Platform::TypeBuilder<FlagActiveGimmick>& type) {
-    type.Inherit<BaseGimmick>()
+    type.About("Shows or hides objects by flag conditions on every sync pass.")
+        .Inherit<BaseGimmick>()
         .Field("type", &FlagActiveGimmick::type, "show or hide the targets when factorFlags hold")
         .Field("factorFlags", &FlagActiveGimmick::factorFlags, "the flag conditions (all must hold)")
         .Field("targetObjs", &FlagActiveGimmick::targetObjs, "the objects shown or hidden; this one when empty");

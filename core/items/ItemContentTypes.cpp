@@ -21,7 +21,8 @@ void ItemID::Describe(Platform::TypeBuilder<ItemID>& type) {
 void ItemUnit::Describe(Platform::TypeBuilder<ItemUnit>& type) { type.Field("touch", &ItemUnit::touch); }
 
 void ItemMain::Describe(Platform::TypeBuilder<ItemMain>& type) {
-    type.Field("iDetail", &ItemMain::iDetail)
+    type.About("The room's inventory: the item units (objects named IT__<id> with an ItemUnit) below it.")
+        .Field("iDetail", &ItemMain::iDetail)
         .Field("defaultItems", &ItemMain::defaultItems)
         .Field("obtainSE", &ItemMain::obtainSE)
         .Field("selectSE", &ItemMain::selectSE)

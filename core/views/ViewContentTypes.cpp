@@ -16,7 +16,8 @@ void ViewID::Describe(Platform::TypeBuilder<ViewID>& type) {
 }
 
 void ViewUnit::Describe(Platform::TypeBuilder<ViewUnit>& type) {
-    type.Field("leftView", &ViewUnit::leftView, "the view the left arrow moves to; empty: no arrow")
+    type.About("One view of the room, on an object named V__<id>; its children are what the view shows.")
+        .Field("leftView", &ViewUnit::leftView, "the view the left arrow moves to; empty: no arrow")
         .Field("rightView", &ViewUnit::rightView, "the view the right arrow moves to; empty: no arrow")
         .Field("backView", &ViewUnit::backView, "the view the back arrow moves to (BACK: the previous view)")
         .Field("stepAudio", &ViewUnit::stepAudio, "played on entering the view")
@@ -25,7 +26,8 @@ void ViewUnit::Describe(Platform::TypeBuilder<ViewUnit>& type) {
 }
 
 void ViewMain::Describe(Platform::TypeBuilder<ViewMain>& type) {
-    type.Field("defaultView", &ViewMain::defaultView, "the view of a new game")
+    type.About("The room's view store: the view units (objects named V__<id> with a ViewUnit) below it.")
+        .Field("defaultView", &ViewMain::defaultView, "the view of a new game")
         .Field("initSyncObjects", &ViewMain::initSyncObjects)
         .Method("ShowMoveUI", &ViewMain::ShowMoveUI)
         .Method("HideMoveUI", &ViewMain::HideMoveUI)

@@ -196,6 +196,12 @@ public:
         return *this;
     }
 
+    // What the type is for, in a line or two, for the authoring reference.
+    TypeBuilder& About(const char* doc) {
+        info_.doc = doc;
+        return *this;
+    }
+
     // A scalar value in content sets this field alone ("flagID: GetKey1" for a FlagID).
     TypeBuilder& Shorthand(const std::string& field) {
         info_.shorthandField = field;

@@ -55,6 +55,7 @@ struct MethodInfo {
 struct TypeInfo {
     std::string name;
     std::string readableName;  // records: the class name without its namespace
+    std::string doc;           // one or two lines on what the type is for (the authoring reference)
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::string shorthandField;  // a scalar node sets this field alone

@@ -30,7 +30,8 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {
-    type.Inherit<Graphic>()
+    type.About("A picture (SVG or PNG by content path) drawn into the object's rect, or a plain coloured rect.")
+        .Inherit<Graphic>()
         .Field("picture", &Image::picture, FieldKind::Picture, "SVG or PNG by content path; empty: a plain rect of the colour")
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount, "0..1")

@@ -102,6 +102,7 @@ std::string Generate() {
         if (!type->isComponent || !type->create) continue;
         std::unique_ptr<Platform::Component> made = type->create();
         out << "### " << type->name << "\n\n";
+        if (!type->doc.empty()) out << type->doc << "\n\n";
         Table(out, *type, type->cast(made.get()));
         CollectRecords(*type, records);
     }
@@ -112,6 +113,7 @@ std::string Generate() {
     for (const auto& [name, record] : byName) {
         std::shared_ptr<void> made = record->makeRecord ? record->makeRecord() : nullptr;
         out << "### " << name << "\n\n";
+        if (!record->doc.empty()) out << record->doc << "\n\n";
         Table(out, *record, made.get());
     }
     return out.str();
