@@ -63,6 +63,7 @@ std::vector<ContentProblem> ContentCheck::Run(const std::string& contentFolder) 
     int failed = 0;
     for (const auto& file : SceneFiles(contentFolder, problems)) {
         LoadContext context("scenes/" + file.filename().string());
+        context.collectsForCheck = true;
         std::unique_ptr<Scene> scene = SceneFile::BuildFromFile(file.string(), context);
         if (scene && scene->Name() != file.stem().string())
             context.Error(1, "the file names scene '" + scene->Name() + "', not '" + file.stem().string() + "'");

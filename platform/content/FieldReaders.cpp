@@ -209,7 +209,7 @@ void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
             continue;
         }
         MethodArg arg = info->arg == ArgKind::None ? MethodArg{} : ReadMethodArg(entry["arg"], info->arg, context);
-        if (info->argKind != FieldKind::Value && !arg.s.empty())
+        if (context.collectsForCheck && info->argKind != FieldKind::Value && !arg.s.empty())
             context.AddUse({info->argKind, arg.s, context.Locate(entry["arg"]), context.currentObject, nullptr, nullptr,
                             context.currentField + "." + method});
         Event::Listener* slot = &listeners[first + i];
@@ -268,6 +268,7 @@ bool AssetCache::ReadFile(const std::string& path, const TypeInfo& info, void* t
     text << in.rdbuf();
     LoadContext assetContext(path);
     assetContext.currentObject = context.currentObject;
+    assetContext.collectsForCheck = context.collectsForCheck;
     try {
         YAML::Node root = YAML::Load(text.str());
         TagSource(root, path);

@@ -84,16 +84,24 @@ public:
     std::string UseSite() const { return useSites.empty() ? std::string{} : Text(useSites.back()); }
     static std::string Text(const SourceLocation& at);
 
+    // On for the content checker: the load keeps where each value was written and the
+    // values of fields with a meaning (a game load has no use for them).
+    bool collectsForCheck = false;
+
     // Where the value at an address (a component, an object, a field) was written;
     // null when content did not write it.
-    void Remember(const void* address, SourceLocation at) { written_[address] = std::move(at); }
+    void Remember(const void* address, SourceLocation at) {
+        if (collectsForCheck) written_[address] = std::move(at);
+    }
     const SourceLocation* Where(const void* address) const;
     // The place of the first address that content wrote; the file alone when none.
     SourceLocation Place(std::initializer_list<const void*> addresses) const;
     // Data assets' places are shared by every load; cleared with the asset cache.
     static void ForgetSharedLocations();
 
-    void AddUse(FieldUse use) { uses_.push_back(std::move(use)); }
+    void AddUse(FieldUse use) {
+        if (collectsForCheck) uses_.push_back(std::move(use));
+    }
     const std::vector<FieldUse>& Uses() const { return uses_; }
 
     // Templates by "file#name": those defined and those instantiated.

@@ -158,8 +158,10 @@ void ReadTemplates(const YAML::Node& node, Templates& templates, LoadContext& co
         if (templates.count(it->first.Scalar()))
             context.Error(it->first, "template '" + it->first.Scalar() + "' is defined twice");
         std::string id = file + "#" + it->first.Scalar();
-        context.templatesDefined.push_back({id, context.Locate(it->first)});
-        WarnUnusedParameters(body["params"], one ? body["object"] : body["objects"], it->first.Scalar(), context);
+        if (context.collectsForCheck) {
+            context.templatesDefined.push_back({id, context.Locate(it->first)});
+            WarnUnusedParameters(body["params"], one ? body["object"] : body["objects"], it->first.Scalar(), context);
+        }
         templates.insert_or_assign(it->first.Scalar(),
                                    Template{id, body["params"] ? body["params"] : YAML::Node(YAML::NodeType::Map),
                                             one ? body["object"] : YAML::Node(), list ? body["objects"] : YAML::Node()});
@@ -205,6 +207,7 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
             continue;
         }
         LoadContext fileContext(path);
+        fileContext.collectsForCheck = context.collectsForCheck;
         try {
             const YAML::Node root = ParseTemplateFile(fullPath, path, text);  // const: reading adds nothing to it
             ReadTemplates(root["templates"], templates, fileContext, path);
@@ -346,7 +349,7 @@ private:
         }
         auto object = std::make_unique<SceneObject>(node["name"] ? node["name"].as<std::string>() : "Object");
         object->blueprint = std::make_shared<Blueprint>(Blueprint{node, context_.File()});
-        context_.Remember(object.get(), context_.Locate(raw));
+        if (context_.collectsForCheck) context_.Remember(object.get(), context_.Locate(raw));
         for (auto it = node.begin(); it != node.end(); ++it)
             if (!kObjectKeys.count(it->first.Scalar()))
                 context_.Error(it->first, "object '" + object->Name() + "': unknown key '" + it->first.Scalar() + "'");
@@ -450,7 +453,7 @@ private:
             return;
         }
         Component* component = object.AddComponent(type->create(), typeName);
-        context_.Remember(component, context_.Locate(entry));
+        if (context_.collectsForCheck) context_.Remember(component, context_.Locate(entry));
         void* target = type->cast(component);
         context_.currentObject = &object;
         context_.currentField.clear();

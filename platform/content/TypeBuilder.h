@@ -187,8 +187,9 @@ public:
         field.read = [member, kind](void* target, const YAML::Node& node, LoadContext& context) {
             T* self = static_cast<T*>(target);
             V& value = static_cast<Owner*>(self)->*member;
-            context.Remember(&value, context.Locate(node));
             FieldCodec<V>::Read(node, value, context);
+            if (!context.collectsForCheck) return;
+            context.Remember(&value, context.Locate(node));
             if (kind != FieldKind::Value && kind != FieldKind::Reference)
                 NoteUses(node, kind, FieldTraits<V>::Record(), self, context);
         };
