@@ -25,73 +25,65 @@ struct PlantedMistake {
     const char* file;     // content path of the file to edit
     const char* anchor;   // the edit is on the first line holding `find` at or after this text
     const char* find;
-    const char* replace;  // replaces the whole line; "" deletes it
+    const char* replace;  // replaces `find` in that line; "" deletes the line
     const char* message;  // a part of the expected problem
     // Where the problem is expected: the first line holding `atFind` at or after
     // `atAnchor` in `atFile`; all empty: the edited line.
     const char* atFile = "";
     const char* atAnchor = "";
     const char* atFind = "";
+    bool wholeLine = false;  // `replace` is the whole new line
 };
 
 const PlantedMistake kMistakes[] = {
-    {"FlagKeyOfAGameGimmick", "scenes/templates/stage3_room1.yaml", "scratchCardFlag", "scratchCardFlag",
-     "                  scratchCardFlag: ScrachCard", "flag key 'ScrachCard' is not in the default table"},
-    {"FlagKeyOfTheWrongType", "scenes/templates/stage3_room1.yaml", "scratchCardFlag", "scratchCardFlag",
-     "                  scratchCardFlag: PagerPictureS1", "holds a text in the default table, a boolean is read"},
+    {"FlagKeyOfAGameGimmick", "scenes/templates/stage3_room1.yaml", "scratchCardFlag", "scratchCardFlag: ScratchCard",
+     "scratchCardFlag: ScrachCard", "flag key 'ScrachCard' is not in the default table"},
+    {"FlagKeyOfTheWrongType", "scenes/templates/stage3_room1.yaml", "scratchCardFlag", "scratchCardFlag: ScratchCard",
+     "scratchCardFlag: PagerPictureS1", "holds a text in the default table, a boolean is read"},
     {"PicturePath", "scenes/templates/stage4_room1.yaml", "hexbarbox_closed.svg", "hexbarbox_closed.svg",
-     "                  - Image: { picture: pictures/room1/hexbarbox_clsoed.svg }", "no picture path file"},
-    {"SoundPath", "scenes/Room1Scene.yaml", "obtainSE", "obtainSE",
-     "                          obtainSE: sounds/se_get_itme.wav", "no sound path file 'sounds/se_get_itme.wav'"},
-    {"TemplateParameter", "scenes/templates/story_room.yaml", "StoryView:", "${picture}",
-     "        - Image: { picture: \"${pictrue}\", hitTarget: false }", "template parameter 'pictrue' is not defined"},
-    {"DefaultView", "scenes/Room1Scene.yaml", "ViewMain", "defaultView",
-     "                          - ViewMain: { defaultView: Deks }", "no view unit V__Deks"},
-    {"NeighbourView", "scenes/templates/room1_views.yaml", "id: Desk", "id: Desk",
-     "          with: { id: Desk, picture: pictures/room1/bg_desk.svg, left: Bedd, right: Painting }",
-     "no view unit V__Bedd"},
-    {"MoveViewToUnknownView", "scenes/TestRoomScene.yaml", "call: MoveViewTo", "call: MoveViewTo",
-     "                                  ClickEvent: [ { target: /Room/Canvas/EscGame/Views#ViewMain, call: MoveViewTo, "
-     "arg: Drawr } ]",
+     "hexbarbox_clsoed.svg", "no picture path file 'pictures/room1/hexbarbox_clsoed.svg'"},
+    {"SoundPath", "scenes/Room1Scene.yaml", "obtainSE", "se_get_item.wav", "se_get_itme.wav",
+     "no sound path file 'sounds/se_get_itme.wav'"},
+    {"TemplateParameter", "scenes/templates/story_room.yaml", "StoryView:", "${picture}", "${pictrue}",
+     "template parameter 'pictrue' is not defined"},
+    {"DefaultView", "scenes/Room1Scene.yaml", "defaultView", "defaultView: Desk", "defaultView: Deks",
+     "no view unit V__Deks"},
+    {"NeighbourView", "scenes/templates/room1_views.yaml", "id: Desk", "left: Bed", "left: Bedd", "no view unit V__Bedd"},
+    {"MoveViewToUnknownView", "scenes/TestRoomScene.yaml", "call: MoveViewTo", "arg: Drawer", "arg: Drawr",
      "no view unit V__Drawr"},
-    {"ObtainOneUnknownItem", "scenes/TestRoomScene.yaml", "call: ObtainOne", "call: ObtainOne",
-     "                                  ClickEvent: [ { target: /Room/Canvas/EscGame/Items#ItemMain, call: ObtainOne, "
-     "arg: Kye } ]",
+    {"ObtainOneUnknownItem", "scenes/TestRoomScene.yaml", "call: ObtainOne", "arg: Key", "arg: Kye",
      "no item unit IT__Kye"},
-    {"DiscardUnknownItem", "scenes/templates/stage6_room2.yaml", "discardItems", "itemID: Tray",
-     "                      discardItems: { groups: [ { itemID: Tary, amount: 1 } ] }", "no item unit IT__Tary"},
+    {"DiscardUnknownItem", "scenes/templates/stage6_room2.yaml", "discardItems", "itemID: Tray", "itemID: Tary",
+     "no item unit IT__Tary"},
     {"UnlockerModeWithoutUnlocker", "scenes/templates/stage4_room1.yaml", "useUnlock: true", "abortUnlocker", "",
      "useUnlock is on but abortUnlocker names no UnlockerGimmick", "scenes/templates/stage4_room1.yaml",
      "useUnlock: true", "useUnlock: true"},
-    {"InputLengthZero", "scenes/templates/room2_views.yaml", "inputLength", "inputLength", "                inputLength: 0",
+    {"InputLengthZero", "scenes/templates/room2_views.yaml", "inputLength", "inputLength: 4", "inputLength: 0",
      "inputLength 0 keeps no symbol"},
     {"SwapGimmickOnOneSideOnly", "scenes/templates/stage3_room1.yaml", "name: SW__DrawerAOpen", "- SwapGimmick", "",
      "has no SwapGimmick, its pare", "scenes/templates/stage3_room1.yaml", "name: SW__DrawerAOpen", "- Swapper:"},
     {"CabinetWith24Drawers", "scenes/templates/stage3_room1.yaml", "doors:", "DrawerF/SW__DrawerF#SwapGimmick", "",
      "doors names 24 drawers, the cabinet has 25", "scenes/templates/stage3_room1.yaml", "doors:", "- /Room"},
-    {"LengthThatIsNotANumber", "scenes/templates/stage3_room1.yaml", "abortFlagEqualGroup", "abortFlagEqualGroup",
-     "                      abortFlagEqualGroup: { groups: [ { type: LengthS, lengthStringL: PagerPictureS1, "
-     "lengthStringR: four } ] }",
-     "'four' is not a whole number"},
+    {"LengthThatIsNotANumber", "scenes/templates/stage3_room1.yaml", "abortFlagEqualGroup",
+     "{ valueBoolL: UnlockGridDrawer, valueBoolR: false }",
+     "{ type: LengthS, lengthStringL: PagerPictureS1, lengthStringR: four }", "'four' is not a whole number"},
     {"MoveViewWithoutView", "scenes/templates/stage7_room1.yaml", "moveView: true", "viewID: Porch", "",
      "moveView is on but viewID names no view", "scenes/templates/stage7_room1.yaml", "moveView: true", "moveView: true"},
     {"ShowDetailWithoutItem", "scenes/templates/stage6_room2.yaml", "showDetail: true", "showDetailItem", "",
      "showDetail is on but showDetailItem names no item", "scenes/templates/stage6_room2.yaml", "showDetail: true",
      "showDetail: true"},
     {"SwapThatRunsItself", "scenes/templates/stage3_room1.yaml", "name: SW__DrawerA", "- SwapGimmick",
-     "                  - SwapGimmick\n"
-     "                  - GimmickPost: { swap: true, swapGimmick: "
-     "/Room/Canvas/EscGameRoot/EscGame/MainViewer/Views/Units/V__GridDrawer/DrawerA/SW__DrawerA#SwapGimmick }",
+     "- SwapGimmick\n                  - GimmickPost: { swap: true, swapGimmick: /Room/Canvas/EscGameRoot/EscGame/"
+     "MainViewer/Views/Units/V__GridDrawer/DrawerA/SW__DrawerA#SwapGimmick }",
      "gimmicks trigger one another in a loop: SW__DrawerA -> SW__DrawerA", "scenes/templates/stage3_room1.yaml",
      "name: SW__DrawerA", "name: SW__DrawerA"},
     {"TextWithoutEnglish", "texts/room1/aircon_no_battery.yaml", "ID: \"1\"", "ID: \"1\"",
-     "  - { ID: \"1\", strJP: \"何も起きない。\" }", "text '1' of texts/room1/aircon_no_battery.yaml has no English text"},
-    {"MessageTableWithoutOne", "texts/room1/aircon_first.yaml", "ID: \"1\"", "ID: \"1\"",
-     "  - { ID: \"2\", strJP: \"うごかない。\", strEN: \"It does not move.\" }",
+     "  - { ID: \"1\", strJP: \"何も起きない。\" }", "text '1' of texts/room1/aircon_no_battery.yaml has no English text",
+     "", "", "", true},
+    {"MessageTableWithoutOne", "texts/room1/aircon_first.yaml", "ID: \"1\"", "ID: \"1\"", "ID: \"2\"",
      "message table texts/room1/aircon_first.yaml has no text with ID \"1\"", "scenes/templates/stage4_room1.yaml",
      "aircon_first.yaml", "aircon_first.yaml"},
-    {"FieldTypoInATemplate", "scenes/templates/story_room.yaml", "StoryView:", "stepAudio",
-     "            stepAudoi: { clip: sounds/se_step.wav, ID: step }",
+    {"FieldTypoInATemplate", "scenes/templates/story_room.yaml", "StoryView:", "stepAudio", "stepAudoi",
      "unknown field 'stepAudoi' (component ViewUnit; used by scenes/templates/room1_views.yaml:"},
 };
 
@@ -163,10 +155,11 @@ TEST_F(ContentCheckerTest, EachPlantedMistakeFailsAtItsFileAndLine) {
         int edited = LineOf(lines, mistake.anchor, mistake.find);
         ASSERT_GT(edited, 0) << "the content no longer holds " << mistake.find;
         std::string text;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (static_cast<int>(i) + 1 != edited) text += lines[i] + "\n";
-            else if (*mistake.replace) text += std::string(mistake.replace) + "\n";
-        }
+        std::string& line = lines[edited - 1];
+        if (mistake.wholeLine) line = mistake.replace;
+        else if (*mistake.replace) line.replace(line.find(mistake.find), std::string(mistake.find).size(), mistake.replace);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (static_cast<int>(i) + 1 != edited || *mistake.replace) text += lines[i] + "\n";
         WriteFile(file, text);
         const bool elsewhere = *mistake.atFile;
         const std::string atFile = elsewhere ? mistake.atFile : mistake.file;
