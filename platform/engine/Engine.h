@@ -56,6 +56,11 @@ public:
     // Skips waiting in transitions (benchmarks, quick checks).
     bool fast = false;
 
+    // The player asked to end the program (the title's quit dialog): the window's loop
+    // stops after this frame; a headless run notes it.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
 private:
     void UpdateComponents(float deltaTime);
 
@@ -67,6 +72,7 @@ private:
     Routines routines_;
     TweenRunner tweens_;
     Random random_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace Platform

@@ -217,7 +217,7 @@ void SdlWindow::Present(Engine& engine) {
 void SdlWindow::Run(Engine& engine) {
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 before = SDL_GetPerformanceCounter();
-    while (!impl_->quit && impl_->window) {
+    while (!impl_->quit && impl_->window && !engine.QuitRequested()) {
         Uint32 frameStart = SDL_GetTicks();
         HandleEvents(engine);
         Uint64 now = SDL_GetPerformanceCounter();
