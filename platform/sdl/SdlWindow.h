@@ -33,8 +33,18 @@ public:
     void HandleEvents(Engine& engine);
     // Draws the loaded scenes letterboxed into the window and shows the frame.
     void Present(Engine& engine);
-    // Frames until quit is asked: events, engine.Frame(elapsed real time, at most 1/15 s),
-    // Present; about 60 frames a second.
+    // One step of the frame loop, for Run or a loop driven from outside (a browser's
+    // animation frames): events, engine.Frame (the real time elapsed, at most 1/15 s a
+    // frame), and Present when the picture may have changed. While the engine is
+    // settled (Engine::IsSettled) no frame is drawn unless input comes, the window is
+    // shown again or resized, or once a second; while the window is minimised or
+    // hidden the game clock, drawing and sounds hold. False once quit is asked.
+    bool RunOneFrame(Engine& engine);
+    // After the last RunOneFrame: nothing moves / the window is minimised or hidden.
+    bool IsSettled() const;
+    bool IsHidden() const;
+    // Frames until quit is asked: RunOneFrame about 60 times a second while something
+    // moves, and in between waits for events while settled or hidden.
     void Run(Engine& engine);
 
     void SetEscapeAction(std::function<void()> action);
@@ -56,6 +66,7 @@ public:
     void Finish();
 
 private:
+    void WaitForNextFrame(unsigned frameStart);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
