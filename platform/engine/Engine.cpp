@@ -44,7 +44,7 @@ void Engine::Frame(float seconds) {
 }
 
 bool Engine::IsSettled() const {
-    return tweens_.ActiveCount() == 0 && routines_.Count() == 0 && !scenes_.HasPendingSwitch() &&
+    return tweens_.PlayingCount() == 0 && routines_.Count() == 0 && !scenes_.HasPendingSwitch() &&
            !scenes_.IsLoading() && !input_.IsPressed() && !input_.HasQueuedEvents() && !componentsWantFrames_;
 }
 

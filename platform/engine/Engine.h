@@ -41,7 +41,7 @@ public:
     // routines, tweens, component updates, deferred destruction.
     void Frame(float seconds);
 
-    // True when the next frame would change nothing by itself: no tween, step routine,
+    // True when the next frame would change nothing by itself: no playing tween, step routine,
     // scene switch or load under way, no pointer held or waiting, and no component that
     // wants frames (Component::WantsFrames) in the last frame. A sound that something
     // waits for is a routine. The window then waits for input instead of drawing.

@@ -18,6 +18,7 @@ constexpr Uint32 kFrameMs = 16;
 // While the game is settled the window still wakes this often, runs a frame (timers
 // such as the play time see the time that passed) and draws it.
 constexpr Uint32 kSettledWakeMs = 1000;
+constexpr Uint32 kForever = 0xffffffffu;
 
 bool HasDisplay() {
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also reads SDL_VIDEODRIVER
@@ -64,6 +65,7 @@ struct SdlWindow::Impl {
     bool hidden = false;       // minimised or hidden: no frames, no drawing, sounds held
     bool drawWanted = false;   // an event of this frame asks for a new picture
     Uint32 lastDrawn = 0;      // SDL_GetTicks of the last Present
+    long long framesDrawn = 0;
 
     void SetHidden(Engine& engine, bool on) {
         if (hidden == on) return;
@@ -253,6 +255,7 @@ void SdlWindow::Present(Engine& engine) {
     SDL_RenderClear(impl_->renderer);
     impl_->drawer->Draw(engine.Scenes(), engine.Screen(), box.Rect());
     SDL_RenderPresent(impl_->renderer);
+    ++impl_->framesDrawn;
 }
 
 bool SdlWindow::RunOneFrame(Engine& engine) {
@@ -287,13 +290,25 @@ bool SdlWindow::RunOneFrame(Engine& engine) {
 
 bool SdlWindow::IsSettled() const { return impl_->settled; }
 bool SdlWindow::IsHidden() const { return impl_->hidden; }
+long long SdlWindow::FramesDrawn() const { return impl_->framesDrawn; }
 
-void SdlWindow::WaitForNextFrame(Uint32 frameStart) {
+void SdlWindow::Hide() {
+    if (impl_->window) SDL_HideWindow(impl_->window);
+}
+
+void SdlWindow::Show() {
+    if (impl_->window) SDL_ShowWindow(impl_->window);
+}
+
+void SdlWindow::WaitForNextFrame(Uint32 frameStart, Uint32 longestMs) {
     if (impl_->hidden) {
-        SDL_WaitEvent(nullptr);  // until shown again (or asked to quit)
+        // Until shown again (or asked to quit).
+        if (longestMs == kForever) SDL_WaitEvent(nullptr);
+        else SDL_WaitEventTimeout(nullptr, static_cast<int>(longestMs));
     } else if (impl_->settled) {
         const Uint32 since = SDL_GetTicks() - impl_->lastDrawn;
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(since < kSettledWakeMs ? kSettledWakeMs - since : 1));
+        const Uint32 wait = since < kSettledWakeMs ? kSettledWakeMs - since : 1;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(wait, longestMs)));
     } else {
         // Without vertical sync (the software renderer) keep to about 60 frames a second.
         const Uint32 spent = SDL_GetTicks() - frameStart;
@@ -301,11 +316,18 @@ void SdlWindow::WaitForNextFrame(Uint32 frameStart) {
     }
 }
 
-void SdlWindow::Run(Engine& engine) {
+void SdlWindow::Run(Engine& engine, double seconds) {
+    const Uint64 end = SDL_GetPerformanceCounter() +
+                       static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (seconds > 0 && now >= end) return;
         const Uint32 frameStart = SDL_GetTicks();
         if (!RunOneFrame(engine)) return;
-        WaitForNextFrame(frameStart);
+        const Uint32 left = seconds > 0 ? static_cast<Uint32>(1000.0 * static_cast<double>(end - std::min(end, SDL_GetPerformanceCounter())) / frequency) + 1
+                                        : kForever;
+        WaitForNextFrame(frameStart, left);
     }
 }
 
@@ -344,6 +366,14 @@ void SdlWindow::PresentTextureCopy() {
     SDL_RenderSetClipRect(w.renderer, nullptr);
     SDL_RenderCopy(w.renderer, w.copySource, nullptr, nullptr);
     SDL_RenderPresent(w.renderer);
+}
+
+void SdlWindow::PresentClear() {
+    if (!impl_->renderer) return;
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderPresent(impl_->renderer);
 }
 
 void SdlWindow::Finish() {

@@ -43,9 +43,15 @@ public:
     // After the last RunOneFrame: nothing moves / the window is minimised or hidden.
     bool IsSettled() const;
     bool IsHidden() const;
-    // Frames until quit is asked: RunOneFrame about 60 times a second while something
-    // moves, and in between waits for events while settled or hidden.
-    void Run(Engine& engine);
+    // Frames presented since the window opened.
+    long long FramesDrawn() const;
+    // Frames until quit is asked (or for `seconds` of real time when more than 0):
+    // RunOneFrame about 60 times a second while something moves, and in between waits
+    // for events while settled or hidden.
+    void Run(Engine& engine, double seconds = 0);
+    // Unmaps and maps the window again, as minimising and restoring it do.
+    void Hide();
+    void Show();
 
     void SetEscapeAction(std::function<void()> action);
     bool QuitRequested() const;
@@ -63,10 +69,14 @@ public:
     // until the renderer has carried out everything handed to it (a GL renderer queues
     // its drawing), so a frame's time includes the drawing itself.
     void PresentTextureCopy();
+    // Clears the output and shows it: what a bare SDL program does once a frame.
+    void PresentClear();
     void Finish();
 
 private:
-    void WaitForNextFrame(unsigned frameStart);
+    // Waits until the next frame is due: the rest of 1/60 s while something moves, for
+    // an event (or the wake-up) while settled or hidden; never longer than longestMs.
+    void WaitForNextFrame(unsigned frameStart, unsigned longestMs);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
