@@ -59,6 +59,7 @@ int RunWindow(const ProgramOptions& options) {
     }
     SdlWindow window;
     if (!window.Open("Two Rooms", settings.screenWidth, settings.screenHeight)) return 1;
+    window.SetIcon(ContentRoot::Resolve("pictures/ui/app_icon.svg"));
     Session session(
         settings, [] { return std::make_unique<SdlAudio>(); },
         [](const SessionSettings& s) {

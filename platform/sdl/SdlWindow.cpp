@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -174,6 +175,21 @@ bool SdlWindow::Open(const std::string& title, int screenWidth, int screenHeight
     Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height) + " showing a " +
               std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + " screen, " + RendererName() +
               " renderer");
+    return true;
+}
+
+bool SdlWindow::SetIcon(const std::string& svgFile) {
+    if (!impl_->window) return false;
+    constexpr int kIconPixels = 64;
+    SDL_RWops* in = SDL_RWFromFile(svgFile.c_str(), "rb");
+    SDL_Surface* icon = in ? IMG_LoadSizedSVG_RW(in, kIconPixels, kIconPixels) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (!icon) {
+        Log::Warning("The window icon " + svgFile + " cannot be read: " + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
     return true;
 }
 

@@ -28,6 +28,9 @@ public:
     // down to fit the desktop (for measuring frames at the phone's resolution).
     bool Open(const std::string& title, int screenWidth, int screenHeight, bool atFullSize = false);
     bool IsOpen() const;
+    // Shows the picture (an SVG file, drawn at 64 pixels) as the window's icon; false,
+    // after one log line, when it cannot be read.
+    bool SetIcon(const std::string& svgFile);
 
     // Handles the window's pending events, feeding the pointer to engine.Input().
     void HandleEvents(Engine& engine);

@@ -160,6 +160,13 @@ TEST(SdlWindowNoDisplay, SaysSoInOneLineAndHowToRunHeadless) {
     EXPECT_NE(log.Lines()[0].text.find("--headless"), std::string::npos);
 }
 
+TEST_F(SdlWindowTest, TheIconIsTheGamesPictureAndAMissingOneIsReported) {
+    EXPECT_TRUE(window.SetIcon(std::string(TWOROOMS_TESTS_DIR) + "/../content/pictures/ui/app_icon.svg"));
+    LogCapture log;
+    EXPECT_FALSE(window.SetIcon("no/such/icon.svg"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no/such/icon.svg"));
+}
+
 // The loop draws while something moves and the frame after it stops, then only when
 // an event may change the picture; hidden, the game clock and drawing hold.
 TEST_F(SdlWindowTest, SettledGameIsNotDrawnAgainAndHiddenHoldsTheClock) {
