@@ -20,6 +20,12 @@ FixedDevice* HeadlessDevice(ScenarioRunner& runner, std::string& failure) {
     return device;
 }
 
+Engine* RunningEngine(ScenarioRunner& runner, std::string& failure) {
+    Engine* engine = runner.GetEngine();
+    if (!engine) failure = "the game is not running (use start first)";
+    return engine;
+}
+
 bool WantOne(const ScenarioLine& line, const char* usage, std::string& failure) {
     if (line.args.size() == 2) return true;
     failure = std::string("usage: ") + usage;
@@ -58,11 +64,8 @@ bool ExpectPref(ScenarioRunner& runner, const ScenarioLine& line, std::string& f
         failure = "usage: expect-pref <key> <integer>|missing";
         return false;
     }
-    Engine* engine = runner.GetEngine();
-    if (!engine) {
-        failure = "the game is not running (use start first)";
-        return false;
-    }
+    Engine* engine = RunningEngine(runner, failure);
+    if (!engine) return false;
     const std::string& key = line.args[1];
     Preferences& prefs = engine->Prefs();
     std::string found = prefs.HasKey(key) ? std::to_string(prefs.GetInt(key)) : "missing";
@@ -77,11 +80,8 @@ bool ExpectQuit(ScenarioRunner& runner, const ScenarioLine& line, std::string& f
         failure = "usage: expect-quit true|false";
         return false;
     }
-    Engine* engine = runner.GetEngine();
-    if (!engine) {
-        failure = "the game is not running (use start first)";
-        return false;
-    }
+    Engine* engine = RunningEngine(runner, failure);
+    if (!engine) return false;
     const std::string found = engine->QuitRequested() ? "true" : "false";
     if (found == line.args[1]) return true;
     failure = "expected quit asked " + line.args[1] + ", found " + found;
