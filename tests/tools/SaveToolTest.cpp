@@ -11,12 +11,11 @@
 #include <unistd.h>
 
 #include "platform/files/SaveJournal.h"
+#include "tests/Fixtures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kFixtures = std::string(TWOROOMS_FIXTURES_DIR) + "/nrbf/";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -67,8 +66,8 @@ const FixtureCase kFixtureCases[] = {
 
 TEST_F(SaveToolTest, FixturesShowWriteAndRewriteExactly) {
     for (const FixtureCase& fixture : kFixtureCases) {
-        const std::string record = kFixtures + fixture.name + ".json";
-        const std::string expected = kFixtures + fixture.name + ".expected.json";
+        const std::string record = Fixtures::Require(std::string("nrbf/") + fixture.name + ".json");
+        const std::string expected = Fixtures::Require(std::string("nrbf/") + fixture.name + ".expected.json");
 
         const ToolRun show = Tool("show " + record);
         EXPECT_EQ(show.status, 0) << fixture.name << ": " << show.err;
@@ -114,12 +113,12 @@ TEST_F(SaveToolTest, CheckListsTheDamagedRecordsOfEverySlot) {
     const std::string saveData = folder_ + "/SaveData";
     fs::create_directories(saveData + "/1");
     fs::create_directories(saveData + "/3");
-    fs::copy_file(kFixtures + "flags_default.json", saveData + "/1/FlagData.json");
-    fs::copy_file(kFixtures + "view_start.json", saveData + "/1/ViewData.json");
-    fs::copy_file(kFixtures + "items_empty.json", saveData + "/1/ItemData.json");
-    fs::copy_file(kFixtures + "flags_small.json", saveData + "/3/FlagData.json");
+    fs::copy_file(Fixtures::Require("nrbf/flags_default.json"), saveData + "/1/FlagData.json");
+    fs::copy_file(Fixtures::Require("nrbf/view_start.json"), saveData + "/1/ViewData.json");
+    fs::copy_file(Fixtures::Require("nrbf/items_empty.json"), saveData + "/1/ItemData.json");
+    fs::copy_file(Fixtures::Require("nrbf/flags_small.json"), saveData + "/3/FlagData.json");
     WriteFile(saveData + "/3/FlagData.json.tmp", "half");          // not a record
-    fs::copy_file(kFixtures + "items_two.json", saveData + "/3/ViewData.json");  // wrong kind for its name
+    fs::copy_file(Fixtures::Require("nrbf/items_two.json"), saveData + "/3/ViewData.json");  // wrong kind for its name
     WriteFile(saveData + "/3/ItemData.json", "{\"binary\":");        // cut short
 
     const ToolRun damaged = Tool("check " + saveData);
