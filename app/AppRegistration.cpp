@@ -117,6 +117,7 @@ void RegisterAppTypes() {
     RegisterAudioScenarioCommands();
     RegisterViewerBackKey();
     RegisterAppContentCheckRules();
+    RegisterTextTableRules();
 }
 
 }  // namespace Ember

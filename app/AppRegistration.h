@@ -13,5 +13,6 @@ void RegisterAudioScenarioCommands();
 // The layer's back-key handlers and content checks.
 void RegisterViewerBackKey();
 void RegisterAppContentCheckRules();
+void RegisterTextTableRules();
 
 }  // namespace Ember

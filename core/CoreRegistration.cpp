@@ -123,6 +123,8 @@ void RegisterCoreTypes() {
     Platform::RegisterComponent<EG::BaseMovieGimmick>(registry, "BaseMovieGimmick");
     Platform::RegisterComponent<EG::PopMovieGimmick>(registry, "PopMovieGimmick");
     RegisterGimmickContentCheckRules();
+    RegisterConfigurationRules();
+    RegisterReferenceRules();
 }
 
 }  // namespace EG

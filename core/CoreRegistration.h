@@ -9,5 +9,7 @@ void RegisterCoreTypes();
 
 // The layer's back-key handlers and content checks.
 void RegisterGimmickContentCheckRules();
+void RegisterConfigurationRules();
+void RegisterReferenceRules();
 
 }  // namespace EG

@@ -66,6 +66,7 @@
 #include "game/talk/BaseTalkWindow.h"
 #include "game/talk/EndingTalkWindow.h"
 #include "game/talk/TitleTalkWindow.h"
+#include "game/title/TitleQuit.h"
 #include "game/title/TitleSceneInit.h"
 #include "game/title/TitleSceneResizer.h"
 #include "motion/MotionRegistration.h"
@@ -145,6 +146,7 @@ void RegisterGameTypes() {
     Platform::RegisterComponent<Quince::ExMessageUI>(registry, "ExMessageUI");
     Platform::RegisterComponent<Quince::SaveNotice>(registry, "SaveNotice");
     Platform::RegisterComponent<Quince::DTLoopMotion>(registry, "DTLoopMotion");
+    Platform::RegisterComponent<Quince::TitleQuit>(registry, "TitleQuit");
     RegisterRoomScenarioCommands();
     RegisterGameScenarioCommands();
     RegisterDebugContinueCommand();
@@ -152,6 +154,8 @@ void RegisterGameTypes() {
     RegisterSettingsScenarioCommands();
     RegisterRoomBackKey();
     RegisterUnusedFlagSweep();
+    RegisterTitleBackKey();
+    RegisterGridDrawerRule();
 }
 
 void RegisterEveryLayer() {

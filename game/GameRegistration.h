@@ -21,5 +21,7 @@ void RegisterSettingsScenarioCommands();
 // The layer's back-key handlers and content checks.
 void RegisterRoomBackKey();
 void RegisterUnusedFlagSweep();
+void RegisterTitleBackKey();
+void RegisterGridDrawerRule();
 
 }  // namespace Quince

@@ -14,4 +14,7 @@ void RegisterQuitSweepCommand();
 void RegisterDiskScenarioCommands();
 void RegisterAdScenarioCommands();
 
+// The layer's back-key handlers and content checks.
+void RegisterAssetPathRule();
+
 }  // namespace Platform

@@ -22,7 +22,7 @@ void SaveSlotUI::Describe(Platform::TypeBuilder<SaveSlotUI>& type) {
         .Field("pasteBtn", &SaveSlotUI::pasteBtn)
         .Field("copyImg", &SaveSlotUI::copyImg)
         .Field("clearImage", &SaveSlotUI::clearImage)
-        .Field("playTime", &SaveSlotUI::playTime)
+        .Field("playTime", &SaveSlotUI::playTime, "carries the play time Text")
         .Field("nowPlayingImg", &SaveSlotUI::nowPlayingImg)
         .Field("latestDataImg", &SaveSlotUI::latestDataImg)
         .Field("createBtn", &SaveSlotUI::createBtn)
@@ -32,7 +32,7 @@ void SaveSlotUI::Describe(Platform::TypeBuilder<SaveSlotUI>& type) {
 
 void JsonSave::Describe(Platform::TypeBuilder<JsonSave>& type) {
     type.Field("initOnAwake", &JsonSave::initOnAwake)
-        .Field("pairedSlotOffset", &JsonSave::pairedSlotOffset)
+        .Field("pairedSlotOffset", &JsonSave::pairedSlotOffset, "0: a game is one folder")
         .Field("slots", &JsonSave::slots)
         .Field("overwriteConfirmModal", &JsonSave::overwriteConfirmModal)
         .Field("deleteConfirmModal", &JsonSave::deleteConfirmModal)
@@ -42,7 +42,7 @@ void JsonSave::Describe(Platform::TypeBuilder<JsonSave>& type) {
         .Field("pasteCompleteModal", &JsonSave::pasteCompleteModal)
         .Field("OnNewGameMode", &JsonSave::OnNewGameMode)
         .Field("OnLoadGameMode", &JsonSave::OnLoadGameMode)
-        .Field("OnPasteMode", &JsonSave::OnPasteMode)
+        .Field("OnPasteMode", &JsonSave::OnPasteMode, "the source slot is GetCopySlot()")
         .Method("SetNewGameMode", &JsonSave::SetNewGameMode)
         .Method("SetLoadGameMode", &JsonSave::SetLoadGameMode)
         .Method("ModeReset", &JsonSave::ModeReset)

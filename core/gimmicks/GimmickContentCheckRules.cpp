@@ -9,7 +9,7 @@ namespace {
 
 void CheckGimmickRules(const Platform::Scene& scene, Platform::LoadContext& problems) {
     for (const Ember::ContentFinding& finding : GimmickContentChecks::All(scene))
-        if (finding.error) problems.Error(0, finding.where + ": " + finding.message);
+        if (finding.error) problems.Add(problems.Place({finding.at}), finding.message + " (" + finding.where + ")");
 }
 
 }  // namespace

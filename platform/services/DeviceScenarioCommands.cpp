@@ -4,6 +4,7 @@
 //   expect-shared "<text>"          (the last text and link shared, as the device joined them)
 //   expect-review-requests <n>      (in-app review requests since this start)
 //   expect-pref <key> <integer>|missing
+//   expect-quit true|false          (the player asked to end the program since this start)
 #include <string>
 
 #include "platform/PlatformRegistration.h"
@@ -18,6 +19,12 @@ FixedDevice* HeadlessDevice(ScenarioRunner& runner, std::string& failure) {
     auto* device = engine ? dynamic_cast<FixedDevice*>(&engine->GetDevice()) : nullptr;
     if (!device) failure = engine ? "the device is not the headless one" : "the game is not running (use start first)";
     return device;
+}
+
+Engine* RunningEngine(ScenarioRunner& runner, std::string& failure) {
+    Engine* engine = runner.GetEngine();
+    if (!engine) failure = "the game is not running (use start first)";
+    return engine;
 }
 
 bool WantOne(const ScenarioLine& line, const char* usage, std::string& failure) {
@@ -58,16 +65,27 @@ bool ExpectPref(ScenarioRunner& runner, const ScenarioLine& line, std::string& f
         failure = "usage: expect-pref <key> <integer>|missing";
         return false;
     }
-    Engine* engine = runner.GetEngine();
-    if (!engine) {
-        failure = "the game is not running (use start first)";
-        return false;
-    }
+    Engine* engine = RunningEngine(runner, failure);
+    if (!engine) return false;
     const std::string& key = line.args[1];
     Preferences& prefs = engine->Prefs();
     std::string found = prefs.HasKey(key) ? std::to_string(prefs.GetInt(key)) : "missing";
     if (found == line.args[2]) return true;
     failure = "expected preference " + key + " = " + line.args[2] + ", found " + found;
+    return false;
+}
+
+bool ExpectQuit(ScenarioRunner& runner, const ScenarioLine& line, std::string& failure) {
+    if (!WantOne(line, "expect-quit true|false", failure)) return false;
+    if (line.args[1] != "true" && line.args[1] != "false") {
+        failure = "usage: expect-quit true|false";
+        return false;
+    }
+    Engine* engine = RunningEngine(runner, failure);
+    if (!engine) return false;
+    const std::string found = engine->QuitRequested() ? "true" : "false";
+    if (found == line.args[1]) return true;
+    failure = "expected quit asked " + line.args[1] + ", found " + found;
     return false;
 }
 
@@ -78,6 +96,7 @@ void RegisterDeviceScenarioCommands() {
     ScenarioRunner::Register("expect-shared", ExpectShared);
     ScenarioRunner::Register("expect-review-requests", ExpectReviewRequests);
     ScenarioRunner::Register("expect-pref", ExpectPref);
+    ScenarioRunner::Register("expect-quit", ExpectQuit);
 }
 
 }  // namespace Platform
