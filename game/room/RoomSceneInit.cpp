@@ -65,8 +65,10 @@ void RoomSceneInit::DoInit() {
         Platform::Log::Error("RoomSceneInit > EscGameMain がないよ");
         return;
     }
+    ShareFlagsWithTwin();
     egMain->Init();
     if (EG::FlagMain* flags = egMain->GetFlagMain()) flags->SetPostWriteFlagAction([this] { SyncFlagData(); });
+    AfterFlagsLoaded();
     if (player) player->Init(egMain);
 
     if (!IsRoom1Scene() && EG::GameEntry::GetIsContinue()) RoomAdverts::ShowInterstitial();
@@ -116,8 +118,35 @@ void RoomSceneInit::MoveToSecondSlot() {
         if (Ember::JsonSaveModel::HasSlot(slot))
             Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " はもうあるよ (上書きするよ)");
         Ember::JsonSaveModel::CreateSlot(slot);
+    } else if (!Ember::JsonSaveModel::HasSlot(slot)) {
+        // The run that started this game ended before room 2 first saved: the room
+        // starts its records now (flags from the shared dictionary, the rest from
+        // their defaults) instead of playing on with saves that fail.
+        Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " がないので作って始めるよ");
+        Ember::JsonSaveModel::CreateSlot(slot);
     }
     EG::GameEntry::SetGameDefaults(isContinue, slot);
+}
+
+void RoomSceneInit::ShareFlagsWithTwin() {
+    EG::FlagMain* flags = egMain->GetFlagMain();
+    if (!flags || !GameSceneInit::IsActive() || !gameScene) return;
+    const int32_t slot = EG::GameEntry::GetSaveSlotNo();
+    if (IsRoom1Scene())
+        flags->SetTwin(slot + kSecondRoomSlotOffset, nullptr);
+    else
+        flags->SetTwin(slot - kSecondRoomSlotOffset, gameScene->GetFlags());
+}
+
+void RoomSceneInit::AfterFlagsLoaded() {
+    EG::FlagMain* flags = egMain->GetFlagMain();
+    if (!flags || !GameSceneInit::IsActive() || !gameScene) return;
+    const bool handOver = !IsRoom1Scene() && EG::GameEntry::GetIsContinue() && gameScene->GetFlags() && gameScene->GetFlags() != flags->GetFlags();
+    gameScene->SetFlags(flags->GetFlags());
+    if (!handOver) return;
+    // Room 2's record was the newer one: room 1 takes it over before it is entered.
+    if (RoomSceneInit* room1 = GameSceneInit::FindRoom(true))
+        if (EG::EscGameMain* main1 = room1->GetEGMain()) main1->Reflesh(flags->GetFlags());
 }
 
 void RoomSceneInit::SetUpHomeModal() {
