@@ -145,6 +145,8 @@ void RoomSceneInit::AfterFlagsLoaded() {
     gameScene->SetFlags(flags->GetFlags());
     if (!handOver) return;
     // Room 2's record was the newer one: room 1 takes it over before it is entered.
+    Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(EG::GameEntry::GetSaveSlotNo()) +
+                           " のフラグの方が新しいので部屋1もそれで始めるよ");
     if (RoomSceneInit* room1 = GameSceneInit::FindRoom(true))
         if (EG::EscGameMain* main1 = room1->GetEGMain()) main1->Reflesh(flags->GetFlags());
 }
