@@ -56,8 +56,7 @@ bool SlotHealth::NeedsStartOver() const {
 std::string SlotHealth::Outcome(int folderNo, size_t record) const {
     const Folder& folder = folderNo == 0 ? first_ : second_;
     const Folder& twin = folderNo == 0 ? second_ : first_;
-    if (folder.records[record] == Record::Fine) return {};
-    if (!folder.Lost(record)) return "not written yet: the game starts it from its defaults";
+    if (!folder.Lost(record)) return {};
     if (record == 0 && FlagsReadable(twin)) return "the game restores it from the other folder of the game";
     return "the game cannot continue this slot: the player is offered to start it over";
 }

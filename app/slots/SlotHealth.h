@@ -38,8 +38,8 @@ public:
     // True when continuing would lose progress: a view or item record lost in
     // either folder, or the flags lost in both (or in the only one there is).
     bool NeedsStartOver() const;
-    // What continuing does with the record of one folder (0 first, 1 second), for
-    // the save tool: empty when it reads.
+    // What continuing does about a lost record of one folder (0 first, 1 second),
+    // for the save tool: empty when the record is not lost.
     std::string Outcome(int folder, size_t record) const;
 
     const Folder& First() const { return first_; }

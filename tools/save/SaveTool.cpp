@@ -6,6 +6,7 @@
 #include "app/save/SaveGraphJson.h"
 #include "platform/files/Files.h"
 #include "tools/save/AnyRecord.h"
+#include "tools/save/GameCheck.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ int SaveTool::Check(const std::string& saveDataFolder) {
             out_ << file << ": " << error << "\n";
         }
     }
+    damaged += GameCheck(saveDataFolder, out_).Report(slots);
     out_ << records << " records in " << slots.size() << " slots, " << damaged << " damaged\n";
     return damaged > 0 ? 1 : 0;
 }
