@@ -222,10 +222,10 @@ void JsonSave::ConfirmStartOver(int slotNo) {
 }
 
 void JsonSave::StartOver(int slotNo) {
-    DeleteGameFolders(slotNo);
+    // The folders stay: the new game's first saves replace every record, keeping each
+    // damaged file aside (as "<name>.json.damaged") where it can still be repaired.
     if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
     JsonSaveModel::CreateSlot(slotNo);
-    ShowOverwrite(slotNo);
     if (StartOverCompleteAction) StartOverCompleteAction(slotNo);
 }
 

@@ -51,7 +51,7 @@ public:
     // asks whether to start it over instead, and nothing is written before that.
     void Load(int slotNo);
     void ConfirmStartOver(int slotNo);
-    // Empties the slot's game (both folders) and runs the start-over action.
+    // Enters a new game in the slot (the start-over action); its saves replace the records.
     void StartOver(int slotNo);
     void DeleteSlot(int slotNo);
     void ConfirmDelete(int slotNo);
