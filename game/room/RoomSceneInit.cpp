@@ -15,6 +15,7 @@
 #include "core/messages/MessageMain.h"
 #include "core/views/ViewMain.h"
 #include "core/views/ViewUnit.h"
+#include "game/gimmicks/ExitDoor2Gimmick.h"
 #include "game/room/GameMenu.h"
 #include "game/room/GameSceneInit.h"
 #include "game/room/RoomAdverts.h"
@@ -119,10 +120,9 @@ void RoomSceneInit::MoveToSecondSlot() {
             Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " はもうあるよ (上書きするよ)");
         Ember::JsonSaveModel::CreateSlot(slot);
     } else if (!Ember::JsonSaveModel::HasSlot(slot)) {
-        // The run that started this game ended before room 2 first saved: the room
-        // starts its records now (flags from the shared dictionary, the rest from
-        // their defaults) instead of playing on with saves that fail.
-        Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " がないので作って始めるよ");
+        // A game left before its rooms were first entered (during the opening) has its
+        // slot but not the second room's: made now, so that room's play is kept.
+        Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " がないので作るよ");
         Ember::JsonSaveModel::CreateSlot(slot);
     }
     EG::GameEntry::SetGameDefaults(isContinue, slot);
@@ -170,6 +170,40 @@ void RoomSceneInit::SyncFlagData2(std::shared_ptr<Ember::FlagDictionary> flags) 
 }
 
 void RoomSceneInit::EnterScene() {
+    FadeIn([this] {
+        ShowInitMessage();
+        ShowAdNetBanner();
+        ShowTipsOnce();
+    });
+}
+
+ExitDoor2Gimmick* RoomSceneInit::BegunEscape() const {
+    const Platform::Scene* scene = GetScene();
+    if (!scene) return nullptr;
+    for (ExitDoor2Gimmick* door : scene->FindComponents<ExitDoor2Gimmick>())
+        if (door->EscapeHasBegun()) return door;
+    return nullptr;
+}
+
+bool RoomSceneInit::HasBegunEscape() const { return BegunEscape() != nullptr; }
+
+void RoomSceneInit::EnterEscape() {
+    EnableScene();
+    if (fadeBlack) fadeBlack->alpha = 1;
+    if (loadingBlack) loadingBlack->alpha = 1;
+    FadeIn([this] {
+        if (ExitDoor2Gimmick* door = BegunEscape()) door->OpenDoor();
+    });
+}
+
+void RoomSceneInit::StayHidden() {
+    DisableScene();
+    if (fadeBlack) fadeBlack->alpha = 0;
+    if (loadingBlack) loadingBlack->alpha = 0;
+    if (Ember::BaseAudio* audio = GetAudio()) audio->LocalMute();
+}
+
+void RoomSceneInit::FadeIn(std::function<void()> whenEntered) {
     Engine* engine = Engine::Get();
     if (!engine) return;
     BlockTouch();
@@ -187,11 +221,9 @@ void RoomSceneInit::EnterScene() {
     }
     seq->AppendInterval(kEnterSettleTime);
     seq->SetLink(*GetObject());
-    seq->OnComplete([this] {
+    seq->OnComplete([this, whenEntered = std::move(whenEntered)] {
         AllowTouch();
-        ShowInitMessage();
-        ShowAdNetBanner();
-        ShowTipsOnce();
+        whenEntered();
     });
 }
 

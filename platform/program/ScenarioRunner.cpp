@@ -1,5 +1,6 @@
 #include "platform/program/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -199,8 +200,25 @@ void RegisterBuiltins() {
         f = "expected text \"" + l.args[2] + "\", found \"" + text->text + "\"";
         return false;
     });
+    // if <command...> then <command...>: the second command runs when the first succeeds
+    // (a continued game that may stand in one of two places); the first one's failure
+    // is no failure.
+    ScenarioRunner::Register("if", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        auto then = std::find(l.args.begin(), l.args.end(), "then");
+        if (then == l.args.begin() + 1 || then == l.args.end() || then + 1 == l.args.end() ||
+            then[1] == "include" || l.args[1] == "include") {
+            f = "usage: if <command...> then <command...>";
+            return false;
+        }
+        ScenarioLine test = l, action = l;
+        test.args.assign(l.args.begin() + 1, then);
+        action.args.assign(then + 1, l.args.end());
+        std::string unmet;
+        return !r.RunCommand(test, unmet) || r.RunCommand(action, f);
+    });
     ScenarioRunner::Register("screenshot", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         if (!WantArgs(l, 1, "screenshot <file.png>", f) || !NeedEngine(r, f)) return false;
+        if (r.skipScreenshots) return true;
         if (!r.screenshot) {
             f = "screenshots are not available in this run";
             return false;
@@ -260,7 +278,10 @@ std::vector<std::string> ScenarioRunner::Tokenize(const std::string& line) {
 }
 
 void ScenarioRunner::Frames(int count) {
-    for (int i = 0; i < count && GetEngine(); ++i) GetEngine()->Frame(kFrameSeconds);
+    for (int i = 0; i < count && GetEngine(); ++i) {
+        GetEngine()->Frame(kFrameSeconds);
+        if (afterFrame) afterFrame(kFrameSeconds);
+    }
 }
 
 void ScenarioRunner::Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
@@ -294,54 +315,109 @@ bool ScenarioRunner::Execute(const ScenarioLine& line, std::string& failure) {
 
 int ScenarioRunner::RunText(const std::string& text, const std::string& file) {
     if (Commands().count("start") == 0) RegisterBuiltins();
-    int executed = 0;
-    if (!RunLines(text, file, 0, executed)) return 1;
-    std::fprintf(stderr, "%s: %d commands passed\n", file.c_str(), executed);
+    executed_ = 0;
+    if (!RunLines(text, file, 0, executed_)) return 1;
+    std::fprintf(stderr, "%s: %d commands passed\n", file.c_str(), executed_);
     return 0;
 }
 
 bool ScenarioRunner::RunLines(const std::string& text, const std::string& file, int depth, int& executed) {
+    const int outerDepth = depth_;
+    depth_ = depth;
     std::istringstream in(text);
     std::string raw;
     int number = 0;
-    while (std::getline(in, raw)) {
+    bool ok = true;
+    while (ok && std::getline(in, raw)) {
         ++number;
         ScenarioLine line{file, number, raw, Tokenize(raw)};
         if (line.args.empty()) continue;
         std::string failure;
-        const bool ok = line.args[0] == "include" ? Include(line, depth, executed, failure) : Execute(line, failure);
-        if (!ok) {
-            if (!failure.empty())
-                std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, raw.c_str(), failure.c_str());
-            return false;
-        }
-        if (line.args[0] != "include") ++executed;
+        ok = line.args[0] == "include" ? Include(line, depth, executed, failure) : Execute(line, failure);
+        if (!ok && !failure.empty())
+            std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, raw.c_str(), failure.c_str());
+        if (ok && line.args[0] != "include") ++executed;
     }
+    depth_ = outerDepth;
+    return ok;
+}
+
+namespace {
+
+// Whether a script line, without its leading blanks, begins with `anchor`.
+bool StartsWith(const std::string& raw, const std::string& anchor) {
+    const size_t first = raw.find_first_not_of(" \t");
+    return first != std::string::npos && raw.compare(first, anchor.size(), anchor) == 0;
+}
+
+// Blanks the lines before the first that begins with `from` and those from the first
+// after it that begins with `until` (empty: no bound), keeping line numbers for the
+// messages. False when a bound is not found.
+bool SelectLines(std::string& text, const std::string& from, const std::string& until, std::string& failure) {
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::string raw;
+    bool inside = from.empty(), ended = false;
+    while (std::getline(in, raw)) {
+        if (!inside && StartsWith(raw, from)) inside = true;
+        else if (inside && !ended && !until.empty() && StartsWith(raw, until)) ended = true;
+        out << (inside && !ended ? raw : std::string()) << '\n';
+    }
+    if (!inside || (!until.empty() && !ended)) {
+        failure = "no line beginning with \"" + (!inside ? from : until) + "\" in the part";
+        return false;
+    }
+    text = out.str();
     return true;
 }
 
-// include <file>: runs the lines of another script, named relative to the folder of
-// the script that includes it, as if they stood here. A failure inside reports its
-// own file and line; an empty `failure` then means it has been reported already.
+}  // namespace
+
+// include <file> [from "<text>"] [until "<text>"]: runs the lines of another script,
+// named relative to the folder of the script that includes it, as if they stood here;
+// with from, starting at its first line that begins with that text; with until, ending
+// before the next line that begins with that. A failure inside reports its own file
+// and line; an empty `failure` then means it has been reported already.
 bool ScenarioRunner::Include(const ScenarioLine& line, int depth, int& executed, std::string& failure) {
-    if (line.args.size() != 2) {
-        failure = "usage: include <file>";
+    std::string from, until;
+    bool usage = line.args.size() % 2 == 0;
+    for (size_t i = 2; usage && i + 1 < line.args.size(); i += 2) {
+        if (line.args[i] == "from") from = line.args[i + 1];
+        else if (line.args[i] == "until") until = line.args[i + 1];
+        else usage = false;
+    }
+    if (!usage) {
+        failure = "usage: include <file> [from \"<text>\"] [until \"<text>\"]";
         return false;
     }
+    return RunScriptFile(line, line.args[1], from, until, depth, executed, failure);
+}
+
+bool ScenarioRunner::RunPart(const ScenarioLine& line, const std::string& file, std::string& failure) {
+    return RunScriptFile(line, file, {}, {}, depth_, executed_, failure);
+}
+
+bool ScenarioRunner::RunScriptFile(const ScenarioLine& line, const std::string& file, const std::string& from,
+                                   const std::string& until, int depth, int& executed, std::string& failure) {
     if (depth >= kMaxIncludeDepth) {
         failure = "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " (a script that includes itself?)";
         return false;
     }
-    std::filesystem::path path(line.args[1]);
+    std::filesystem::path path(file);
     if (path.is_relative()) path = std::filesystem::path(line.file).parent_path() / path;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         failure = "the script " + path.string() + " cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return RunLines(text.str(), path.string(), depth + 1, executed);
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string text = read.str();
+    if (!SelectLines(text, from, until, failure)) {
+        failure = path.string() + ": " + failure;
+        return false;
+    }
+    return RunLines(text, path.string(), depth + 1, executed);
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
