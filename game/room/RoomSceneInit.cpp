@@ -1,6 +1,7 @@
 #include "game/room/RoomSceneInit.h"
 
 #include "app/audio/BaseAudio.h"
+#include "app/audio/BgmPlayer.h"
 #include "app/localize/BaseLocalizer.h"
 #include "app/save/JsonSaveModel.h"
 #include "app/scene/MonoEx.h"
@@ -207,6 +208,7 @@ void RoomSceneInit::FadeIn(std::function<void()> whenEntered) {
     Engine* engine = Engine::Get();
     if (!engine) return;
     BlockTouch();
+    PlayRoomMusic();
     seq = engine->Tweens().NewSequence();
     seq->AppendCallback([this] {
         if (loadingBlack) loadingBlack->alpha = 0;
@@ -232,6 +234,7 @@ void RoomSceneInit::ExitRoom() {
     BlockTouch();
     if (gameScene && egMain && egMain->GetFlagMain()) gameScene->SetFlags(egMain->GetFlagMain()->GetFlags());
     auto finish = [this] {
+        if (roomBgm) roomBgm->StopBgm();
         DisableScene();
         AllowTouch();
         if (mainViewer) mainViewer->localScale = Vec3{1, 1, 1};
@@ -256,6 +259,7 @@ void RoomSceneInit::EnterRoom() {
     }
     if (onRoomLampOn) PlayLampOn();
     EnableScene();
+    PlayRoomMusic();
     if (!engine || !mainViewer) {
         if (!onRoomLampOn) AllowTouch();
         return;
@@ -268,6 +272,13 @@ void RoomSceneInit::EnterRoom() {
         if (!onRoomLampOn) AllowTouch();
     });
     seq->SetLink(*GetObject());
+}
+
+// The room's theme from its start, once: the hidden room has none playing.
+void RoomSceneInit::PlayRoomMusic() {
+    if (!roomBgm) return;
+    roomBgm->StopBgm();
+    roomBgm->PlayBgm();
 }
 
 void RoomSceneInit::EnableScene() {

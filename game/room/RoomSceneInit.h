@@ -22,6 +22,7 @@ class Sequence;
 template <class T> class TypeBuilder;
 }  // namespace Platform
 namespace Ember {
+class BgmPlayer;
 class ETButton;
 class Modal;
 struct ScriptableTextData;
@@ -123,6 +124,7 @@ public:
     EG::FlagID firstRoom2LampOnFlag = EG::FlagID::CreateBoolNullable();
     EG::FlagID room2LampOnFlag = EG::FlagID::CreateBoolNullable();
     Ember::AudioID roomLampOnAudio;
+    Ember::BgmPlayer* roomBgm = nullptr;  // the room's music: plays while the room is shown
     Player* player = nullptr;
     Ember::Modal* homeModal = nullptr;
     Platform::Group* fadeBlack = nullptr;
@@ -151,6 +153,7 @@ private:
     ExitDoor2Gimmick* BegunEscape() const;
     // The tail of the lamp-on sequence in the entering room.
     void PlayLampOn();
+    void PlayRoomMusic();
     void SyncCurrentView();
     void BlockTouch();
     void AllowTouch();

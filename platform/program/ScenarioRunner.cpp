@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/log/Log.h"
+#include "platform/tween/ScreenMotion.h"
 #include "platform/ui/Text.h"
 
 namespace Platform {
@@ -41,6 +42,13 @@ bool NeedEngine(ScenarioRunner& runner, std::string& failure) {
     if (runner.GetEngine()) return true;
     failure = "the game is not running (use start first)";
     return false;
+}
+
+// A finger waits for a sliding view or a panel on its way in or out to come to rest
+// before it touches the screen; nothing runs that long, so the wait is bounded.
+void WaitForScreenToSettle(ScenarioRunner& runner) {
+    constexpr int kMostFrames = 120;
+    for (int i = 0; i < kMostFrames && runner.GetEngine() && ScreenMotion::Running(); ++i) runner.Frames(1);
 }
 
 bool Tap(ScenarioRunner& runner, Vec2 px, float holdSeconds) {
@@ -120,9 +128,22 @@ void RegisterBuiltins() {
         return true;
     });
     ScenarioRunner::Register("tap", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
-        if (!WantArgs(l, 1, "tap <object path>", f)) return false;
+        if (!WantArgs(l, 1, "tap <object path>", f) || !NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         return object && Tap(r, r.GetEngine()->Input().ScreenCenterOf(*object), 0);
+    });
+    // Two taps at the same point 0.1 s apart, the second without waiting for what the
+    // first set moving: a finger's double tap.
+    ScenarioRunner::Register("double-tap", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "double-tap <object path>", f) || !NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
+        SceneObject* object = FindTapTarget(r, l.args[1], f);
+        if (!object) return false;
+        const Vec2 px = r.GetEngine()->Input().ScreenCenterOf(*object);
+        Tap(r, px, 0);
+        r.Wait(0.1f);
+        return r.GetEngine() && Tap(r, px, 0);
     });
     ScenarioRunner::Register("hold", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float seconds = 0;
@@ -131,8 +152,33 @@ void RegisterBuiltins() {
             f = "hold takes seconds";
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         return object && Tap(r, r.GetEngine()->Input().ScreenCenterOf(*object), seconds);
+    });
+    // press <object path> ... release: a finger held down on an object while other
+    // commands run (a screenshot of the pressed button), then lifted where it went down.
+    ScenarioRunner::Register("press", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "press <object path>", f) || !NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
+        SceneObject* object = FindTapTarget(r, l.args[1], f);
+        if (!object) return false;
+        r.pressedAt = r.GetEngine()->Input().ScreenCenterOf(*object);
+        r.GetEngine()->Input().Down(*r.pressedAt);
+        r.Frames(1);
+        return true;
+    });
+    ScenarioRunner::Register("release", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 0, "release", f) || !NeedEngine(r, f)) return false;
+        if (!r.pressedAt) {
+            f = "release needs a press before it";
+            return false;
+        }
+        r.GetEngine()->Input().Up(*r.pressedAt);
+        r.pressedAt.reset();
+        r.Frames(1);
+        return true;
     });
     ScenarioRunner::Register("tap-at", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float x = 0, y = 0;
@@ -141,6 +187,7 @@ void RegisterBuiltins() {
             f = "tap-at takes screen pixels";
             return false;
         }
+        WaitForScreenToSettle(r);
         return Tap(r, {x, y}, 0);
     });
     ScenarioRunner::Register("drag", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
@@ -150,6 +197,8 @@ void RegisterBuiltins() {
             f = "drag takes screen pixels";
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         if (!object) return false;
         PointerInput& input = r.GetEngine()->Input();
@@ -187,6 +236,21 @@ void RegisterBuiltins() {
         f = "expected " + l.args[1] + " active " + l.args[2] + ", found " + (object ? (active ? "true" : "false") : why);
         return false;
     });
+    // expect-x <object path> <min> <max>: the object's local x lies in [min, max].
+    ScenarioRunner::Register("expect-x", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        float lo = 0, hi = 0;
+        if (!WantArgs(l, 3, "expect-x <object path> <min> <max>", f) || !NeedEngine(r, f)) return false;
+        if (!ParseFloat(l.args[2], lo) || !ParseFloat(l.args[3], hi)) {
+            f = "expect-x takes two numbers";
+            return false;
+        }
+        SceneObject* object = r.FindObject(l.args[1], f);
+        if (!object) return false;
+        const float x = object->localPosition.x;
+        if (x >= lo && x <= hi) return true;
+        f = "expected x of " + l.args[1] + " in [" + l.args[2] + ", " + l.args[3] + "], found " + std::to_string(x);
+        return false;
+    });
     ScenarioRunner::Register("expect-text", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         if (!WantArgs(l, 2, "expect-text <object path> \"<text>\"", f) || !NeedEngine(r, f)) return false;
         SceneObject* object = r.FindObject(l.args[1], f);
@@ -216,6 +280,23 @@ void RegisterBuiltins() {
         std::string unmet;
         return !r.RunCommand(test, unmet) || r.RunCommand(action, f);
     });
+    // expect-clean-log ["expected text" ...]: no warning or error was logged since the
+    // run began (or since the last expect-clean-log) but lines holding one of the texts.
+    ScenarioRunner::Register("expect-clean-log", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        std::vector<std::string> unexpected;
+        for (const LogLine& line : r.Log().Lines()) {
+            if (line.level == LogLevel::Info) continue;
+            bool expected = false;
+            for (size_t i = 1; i < l.args.size() && !expected; ++i)
+                expected = line.text.find(l.args[i]) != std::string::npos;
+            if (!expected) unexpected.push_back(line.text);
+        }
+        r.Log().Clear();
+        if (unexpected.empty()) return true;
+        f = "expected no warning or error, found " + std::to_string(unexpected.size()) + ":";
+        for (const std::string& text : unexpected) f += "\n    " + text;
+        return false;
+    });
     ScenarioRunner::Register("screenshot", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         if (!WantArgs(l, 1, "screenshot <file.png>", f) || !NeedEngine(r, f)) return false;
         if (r.skipScreenshots) return true;
@@ -223,7 +304,12 @@ void RegisterBuiltins() {
             f = "screenshots are not available in this run";
             return false;
         }
-        std::filesystem::path path = l.args[1];
+        // "{lang}" in the name becomes the language, so that both languages' runs of
+        // one script part write pictures of their own.
+        std::string name = l.args[1];
+        for (size_t at = name.find("{lang}"); at != std::string::npos; at = name.find("{lang}"))
+            name.replace(at, 6, r.GetSession().Settings().language);
+        std::filesystem::path path = name;
         if (path.is_relative() && !r.outputFolder.empty()) path = std::filesystem::path(r.outputFolder) / path;
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);

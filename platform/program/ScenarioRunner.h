@@ -5,9 +5,11 @@
 // Layers above the platform add their own commands (expect-flag, expect-item...).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/log/Log.h"
 #include "platform/program/Session.h"
 
 namespace Platform {
@@ -46,6 +48,8 @@ public:
     bool RunPart(const ScenarioLine& line, const std::string& file, std::string& failure);
     void Frames(int count);
     void Wait(float seconds);
+    // Every line logged since the runner was made (expect-clean-log reads and clears it).
+    Platform::LogCapture& Log() { return log_; }
     // "Scene:/root/child" among the loaded scenes; null with `why` set when missing.
     SceneObject* FindObject(const std::string& path, std::string& why) const;
 
@@ -57,6 +61,8 @@ public:
     bool skipScreenshots = false;
     // Called after every frame the runner advances (null: nothing), with the frame's seconds.
     std::function<void(float seconds)> afterFrame;
+    // Where the finger of `press` is held down until `release`.
+    std::optional<Vec2> pressedAt;
 
 private:
     static constexpr int kMaxIncludeDepth = 8;
@@ -71,6 +77,7 @@ private:
     Session& session_;
     int depth_ = 0;
     int executed_ = 0;
+    Platform::LogCapture log_;
 };
 
 struct ScenarioCommandRegistrar {

@@ -158,3 +158,21 @@ TEST(ProgramOptionsTest, BadValuesAreRefusedWithAClearLine) {
     EXPECT_EQ(options->screenHeight, 2160);
     EXPECT_TRUE(options->offline);
 }
+
+// expect-clean-log fails on a warning or error logged since the last check, names it,
+// lets through the lines it is told to expect, and forgets what it has checked.
+TEST(ScenarioRunnerTest, CleanLogCheckFailsOnAnUnexpectedWarning) {
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    testing::internal::CaptureStderr();
+    Log::Warning("simulated advert: shown");
+    EXPECT_EQ(runner.RunText("expect-clean-log \"simulated advert\"\n"), 0);
+    Log::Info("only information");
+    EXPECT_EQ(runner.RunText("expect-clean-log\n"), 0);
+    Log::Error("a picture is missing");
+    EXPECT_EQ(runner.RunText("expect-clean-log \"simulated advert\"\n", "log.scn"), 1);
+    EXPECT_EQ(runner.RunText("expect-clean-log\n"), 0);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("log.scn:1: expect-clean-log"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("a picture is missing"), std::string::npos) << printed;
+}
