@@ -453,7 +453,7 @@ std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadCon
         context.Error(e.mark.line + 1, e.msg);
         return nullptr;
     }
-    if (!root.IsMap() || !root["scene"]) {
+    if (!root.IsMap() || !root["scene"] || !root["scene"].IsScalar()) {
         context.Error(1, "a scene file starts with 'scene: <name>'");
         return nullptr;
     }

@@ -15,6 +15,7 @@ public:
     std::vector<std::string> ListFolders(const std::string& folder) const override;
     FileStatus ReadFile(const std::string& path, std::string& contents) const override;
     FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) override;
+    FileStatus DeleteFile(const std::string& path) override;
     FileStatus RenameFile(const std::string& from, const std::string& to) override;
 };
 
