@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +136,39 @@ TEST_F(SaveToolTest, CheckListsTheDamagedRecordsOfEverySlot) {
     EXPECT_EQ(clean.out, "4 records in 2 slots, 0 damaged\n");
 
     EXPECT_EQ(Tool("check " + folder_ + "/missing").status, 2);
+}
+
+// What a game lacks: a record missing or something odd in its place while the
+// records written after it are there; each line says what the game does about it.
+TEST_F(SaveToolTest, CheckReportsTheRecordsAGameLacks) {
+    const std::string saveData = folder_ + "/SaveData";
+    for (const char* slot : {"1", "2", "3", "4"}) fs::create_directories(saveData + "/" + slot);
+    auto full = [&](const std::string& slot) {
+        fs::copy_file(kFixtures + "flags_default.json", saveData + "/" + slot + "/FlagData.json");
+        fs::copy_file(kFixtures + "view_start.json", saveData + "/" + slot + "/ViewData.json");
+        fs::copy_file(kFixtures + "items_empty.json", saveData + "/" + slot + "/ItemData.json");
+    };
+    full("1");
+    full("3");
+    full("2");
+    full("4");
+    fs::remove(saveData + "/3/FlagData.json");                       // the twin (1) holds the flags
+    fs::remove(saveData + "/2/ViewData.json");
+    fs::create_directory(saveData + "/2/ViewData.json");               // a folder in its place
+    fs::remove(saveData + "/4/FlagData.json");
+    ASSERT_EQ(mkfifo((saveData + "/4/FlagData.json").c_str(), 0600), 0);  // a FIFO: never read
+    WriteFile(saveData + "/5", "not a slot folder");
+
+    const ToolRun run = Tool("check " + saveData);
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string kRestores = "the game restores it from the other folder of the game";
+    const std::string kStartOver = "the game cannot continue this slot: the player is offered to start it over";
+    EXPECT_NE(run.out.find(saveData + "/3/FlagData.json: missing; " + kRestores), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(saveData + "/2/ViewData.json: not a plain file; " + kStartOver), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(saveData + "/4/FlagData.json: not a plain file; " + kRestores), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(saveData + "/5: slot 5 is not a folder"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("9 records in 4 slots, 4 damaged"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(saveData + "/1/"), std::string::npos) << run.out;
 }
 
 // A save interrupted by a kill leaves its journal beside the slots: check says what
