@@ -144,9 +144,9 @@ TEST_F(SaveToolTest, CheckReportsTheRecordsAGameLacks) {
     const std::string saveData = folder_ + "/SaveData";
     for (const char* slot : {"1", "2", "3", "4"}) fs::create_directories(saveData + "/" + slot);
     auto full = [&](const std::string& slot) {
-        fs::copy_file(kFixtures + "flags_default.json", saveData + "/" + slot + "/FlagData.json");
-        fs::copy_file(kFixtures + "view_start.json", saveData + "/" + slot + "/ViewData.json");
-        fs::copy_file(kFixtures + "items_empty.json", saveData + "/" + slot + "/ItemData.json");
+        fs::copy_file(Fixtures::Require("nrbf/flags_default.json"), saveData + "/" + slot + "/FlagData.json");
+        fs::copy_file(Fixtures::Require("nrbf/view_start.json"), saveData + "/" + slot + "/ViewData.json");
+        fs::copy_file(Fixtures::Require("nrbf/items_empty.json"), saveData + "/" + slot + "/ItemData.json");
     };
     full("1");
     full("3");
@@ -177,8 +177,8 @@ TEST_F(SaveToolTest, CheckReportsTheRecordsAGameLacks) {
 TEST_F(SaveToolTest, AWaitingJournalIsReportedAndRecovered) {
     const std::string saveData = folder_ + "/SaveData";
     fs::create_directories(saveData + "/1");
-    fs::copy_file(kFixtures + "flags_default.json", saveData + "/1/FlagData.json");
-    const std::string newFlags = ReadFile(kFixtures + "flags_small.json");
+    fs::copy_file(Fixtures::Require("nrbf/flags_default.json"), saveData + "/1/FlagData.json");
+    const std::string newFlags = ReadFile(Fixtures::Require("nrbf/flags_small.json"));
     const std::string journal = Platform::SaveJournal::Encode({
         {Platform::JournalStep::Kind::Write, "1/FlagData.json", newFlags},
         {Platform::JournalStep::Kind::MakeFolder, "3", ""},
@@ -191,10 +191,10 @@ TEST_F(SaveToolTest, AWaitingJournalIsReportedAndRecovered) {
     EXPECT_NE(check.out.find("Journal.txt: an unfinished save of 3 changes"), std::string::npos) << check.out;
     EXPECT_NE(check.out.find("1 records in 1 slots, 0 damaged"), std::string::npos) << check.out;
 
-    const ToolRun refused = Tool("rewrite " + kFixtures + "flags_small.json " + saveData + "/1/FlagData.json");
+    const ToolRun refused = Tool("rewrite " + Fixtures::Require("nrbf/flags_small.json") + " " + saveData + "/1/FlagData.json");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("recover"), std::string::npos) << refused.err;
-    EXPECT_EQ(ReadFile(saveData + "/1/FlagData.json"), ReadFile(kFixtures + "flags_default.json"));
+    EXPECT_EQ(ReadFile(saveData + "/1/FlagData.json"), ReadFile(Fixtures::Require("nrbf/flags_default.json")));
 
     const ToolRun recovered = Tool("recover " + saveData);
     EXPECT_EQ(recovered.status, 0) << recovered.err;
