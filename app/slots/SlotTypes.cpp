@@ -38,6 +38,7 @@ void JsonSave::Describe(Platform::TypeBuilder<JsonSave>& type) {
         .Field("deleteConfirmModal", &JsonSave::deleteConfirmModal)
         .Field("pasteConfirmModal", &JsonSave::pasteConfirmModal)
         .Field("pasteOverwriteConfirmModal", &JsonSave::pasteOverwriteConfirmModal)
+        .Field("startOverModal", &JsonSave::startOverModal)
         .Field("deleteCompleteModal", &JsonSave::deleteCompleteModal)
         .Field("pasteCompleteModal", &JsonSave::pasteCompleteModal)
         .Field("OnNewGameMode", &JsonSave::OnNewGameMode)

@@ -7,6 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/SaveJournal.h"
 #include "tools/save/AnyRecord.h"
+#include "tools/save/GameCheck.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ int SaveTool::Check(const std::string& saveDataFolder) {
             out_ << file << ": " << error << "\n";
         }
     }
+    damaged += GameCheck(saveDataFolder, out_).Report(slots);
     out_ << records << " records in " << slots.size() << " slots, " << damaged << " damaged\n";
     return damaged > 0 ? 1 : 0;
 }
