@@ -118,6 +118,7 @@ void RegisterAppTypes() {
     RegisterViewerBackKey();
     RegisterAppContentCheckRules();
     RegisterTextTableRules();
+    RegisterAdScenarioChecks();
 }
 
 }  // namespace Ember

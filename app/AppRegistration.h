@@ -14,5 +14,6 @@ void RegisterAudioScenarioCommands();
 void RegisterViewerBackKey();
 void RegisterAppContentCheckRules();
 void RegisterTextTableRules();
+void RegisterAdScenarioChecks();
 
 }  // namespace Ember

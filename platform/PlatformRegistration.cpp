@@ -32,6 +32,8 @@ void RegisterPlatformTypes() {
     RegisterDiskScenarioCommands();
     RegisterAdScenarioCommands();
     RegisterAssetPathRule();
+    RegisterFullScreenAdBackKey();
+    RegisterRecordFaultCommands();
 }
 
 }  // namespace Platform

@@ -16,5 +16,7 @@ void RegisterAdScenarioCommands();
 
 // The layer's back-key handlers and content checks.
 void RegisterAssetPathRule();
+void RegisterFullScreenAdBackKey();
+void RegisterRecordFaultCommands();
 
 }  // namespace Platform

@@ -9,6 +9,7 @@
 //   expect-ads reward true|false            a rewarded ad is loaded
 #include <string>
 
+#include "app/AppRegistration.h"
 #include "app/ads/AdNet.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/SimulatedConsent.h"
@@ -82,8 +83,11 @@ bool ExpectAds(ScenarioRunner&, const ScenarioLine& line, std::string& failure) 
     return false;
 }
 
-const Platform::ScenarioCommandRegistrar kSetConsent("ads-consent", SetConsent);
-const Platform::ScenarioCommandRegistrar kExpectAds("expect-ads", ExpectAds);
-
 }  // namespace
+
+void RegisterAdScenarioChecks() {
+    Platform::ScenarioRunner::Register("ads-consent", SetConsent);
+    Platform::ScenarioRunner::Register("expect-ads", ExpectAds);
+}
+
 }  // namespace Ember

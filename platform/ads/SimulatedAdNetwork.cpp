@@ -1,5 +1,6 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 
+#include "platform/PlatformRegistration.h"
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/SimulatedConsent.h"
@@ -187,9 +188,12 @@ private:
 
 // Before the panels (100) and the room (200): nothing below a full-screen ad takes the key.
 constexpr int kFullScreenAdPriority = 0;
-const BackKeyHandler kCloseAd(kFullScreenAdPriority, [] { return SimulatedAdNetwork::CloseShownAd(); });
 
 }  // namespace
+
+void RegisterFullScreenAdBackKey() {
+    BackKey::AddHandler(kFullScreenAdPriority, [] { return SimulatedAdNetwork::CloseShownAd(); });
+}
 
 bool SimulatedAdNetwork::CloseShownAd() {
     std::shared_ptr<SimulatedFullScreenAd> ad = ShownAd().lock();

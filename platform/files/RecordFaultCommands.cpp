@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "platform/PlatformRegistration.h"
 #include "platform/files/Files.h"
 #include "platform/program/ScenarioRunner.h"
 
@@ -87,7 +88,8 @@ bool SaveFileCommand(ScenarioRunner&, const ScenarioLine& line, std::string& fai
     return Replace(path, line.args[3], failure);
 }
 
-const ScenarioCommandRegistrar kSaveFile("save-file", SaveFileCommand);
-
 }  // namespace
+
+void RegisterRecordFaultCommands() { ScenarioRunner::Register("save-file", SaveFileCommand); }
+
 }  // namespace Platform
