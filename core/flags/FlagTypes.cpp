@@ -20,15 +20,15 @@ void FlagID::Describe(Platform::TypeBuilder<FlagID>& type) {
 }
 
 void ContentFlagEntry::Describe(Platform::TypeBuilder<ContentFlagEntry>& type) {
-    type.Field("key", &ContentFlagEntry::key)
-        .Field("kind", &ContentFlagEntry::kind)
-        .Field("value", &ContentFlagEntry::value)
+    type.Field("key", &ContentFlagEntry::key, "the flag key")
+        .Field("kind", &ContentFlagEntry::kind, "the flag's type: Bool or String")
+        .Field("value", &ContentFlagEntry::value, "the value at the start of a new game: \"true\" or \"false\" for a boolean, the text otherwise")
         .Shorthand("key");
 }
 
 void ContentDefaultFlag::Describe(Platform::TypeBuilder<ContentDefaultFlag>& type) {
     type.About("A default flag table written in content: every flag key the room's content uses must be in it.")
-        .Field("flags", &ContentDefaultFlag::flags);
+        .Field("flags", &ContentDefaultFlag::flags, "every flag of the room with its type and start value");
 }
 
 }  // namespace EG

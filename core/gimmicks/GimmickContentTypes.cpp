@@ -114,7 +114,7 @@ void GimmickPost::Describe(Platform::TypeBuilder<GimmickPost>& type) {
         .Field("syncObjects", &GimmickPost::syncObjects, "with sync: the objects synchronised")
         .Field("message", &GimmickPost::message, "with updateMessage: the message table shown (from ID \"1\")")
         .Field("callbackEvent", &GimmickPost::callbackEvent, "with callback: the listeners called")
-        .Field("messageFlag", &GimmickPost::messageFlag)
+        .Field("messageFlag", &GimmickPost::messageFlag, "with updateMessage: set once the message has shown, so it shows only once; empty: every time")
         .Method("DoGimmick", &GimmickPost::DoGimmick);
 }
 
@@ -138,24 +138,24 @@ void ItemObtainGimmick::Describe(Platform::TypeBuilder<ItemObtainGimmick>& type)
 void AttachItemGimmick::Describe(Platform::TypeBuilder<AttachItemGimmick>& type) {
     type.About("A place where a selected item can be put; each usable item needs a child with a RemoveGimmick giving it back.")
         .Inherit<ButtonGimmick>()
-        .Field("attachFlag", &AttachItemGimmick::attachFlag)
-        .Field("usableItems", &AttachItemGimmick::usableItems)
-        .Field("multipleAttachFlag", &AttachItemGimmick::multipleAttachFlag)
-        .Field("attachAudio", &AttachItemGimmick::attachAudio)
-        .Field("attachMessage", &AttachItemGimmick::attachMessage)
-        .Field("notMatchMessage", &AttachItemGimmick::notMatchMessage);
+        .Field("attachFlag", &AttachItemGimmick::attachFlag, "true while an item sits in the place; the place is refused while it is true")
+        .Field("usableItems", &AttachItemGimmick::usableItems, "the items the place accepts, and what using them does to them")
+        .Field("multipleAttachFlag", &AttachItemGimmick::multipleAttachFlag, "with more than one usable item: the text flag that records which item was put in")
+        .Field("attachAudio", &AttachItemGimmick::attachAudio, "played when an item is put in")
+        .Field("attachMessage", &AttachItemGimmick::attachMessage, "message table shown when an item is put in")
+        .Field("notMatchMessage", &AttachItemGimmick::notMatchMessage, "message table shown when the selected item does not fit");
 }
 
 void RemoveGimmick::Describe(Platform::TypeBuilder<RemoveGimmick>& type) {
     type.Inherit<ButtonGimmick>()
-        .Field("attachFlag", &RemoveGimmick::attachFlag)
-        .Field("obtainItem", &RemoveGimmick::obtainItem)
-        .Field("itemObtainGroup", &RemoveGimmick::itemObtainGroup)
-        .Field("itemObtainFlag", &RemoveGimmick::itemObtainFlag)
-        .Field("disableGimmick", &RemoveGimmick::disableGimmick)
-        .Field("removeAudio", &RemoveGimmick::removeAudio)
-        .Field("targetObjs", &RemoveGimmick::targetObjs)
-        .Field("removeMessage", &RemoveGimmick::removeMessage);
+        .Field("attachFlag", &RemoveGimmick::attachFlag, "the flag of the place: cleared when the object is taken off; shown while it is true")
+        .Field("obtainItem", &RemoveGimmick::obtainItem, "taking the object off gives itemObtainGroup back")
+        .Field("itemObtainGroup", &RemoveGimmick::itemObtainGroup, "with obtainItem: the item (and amount) given back")
+        .Field("itemObtainFlag", &RemoveGimmick::itemObtainFlag, "set once the item has been given; the obtain sound plays only the first time")
+        .Field("disableGimmick", &RemoveGimmick::disableGimmick, "the object can no longer be taken off")
+        .Field("removeAudio", &RemoveGimmick::removeAudio, "played when the object is taken off again after the first time")
+        .Field("targetObjs", &RemoveGimmick::targetObjs, "objects hidden with this one when it is taken off")
+        .Field("removeMessage", &RemoveGimmick::removeMessage, "message table shown when the object is taken off");
 }
 
 void UnlockerGimmick::Describe(Platform::TypeBuilder<UnlockerGimmick>& type) {
@@ -194,10 +194,10 @@ void FlagInputGimmick::Describe(Platform::TypeBuilder<FlagInputGimmick>& type) {
 
 void PagerGimmick::Describe(Platform::TypeBuilder<PagerGimmick>& type) {
     type.Inherit<BaseGimmick>()
-        .Field("pagerFlag", &PagerGimmick::pagerFlag)
-        .Field("resetOnSync", &PagerGimmick::resetOnSync)
-        .Field("pagerBackMessage", &PagerGimmick::pagerBackMessage)
-        .Field("pagerNextMessage", &PagerGimmick::pagerNextMessage);
+        .Field("pagerFlag", &PagerGimmick::pagerFlag, "the text flag that holds the dial's value, in decimal")
+        .Field("resetOnSync", &PagerGimmick::resetOnSync, "a sync turns the dial back to its first value")
+        .Field("pagerBackMessage", &PagerGimmick::pagerBackMessage, "message table shown on a turn back")
+        .Field("pagerNextMessage", &PagerGimmick::pagerNextMessage, "message table shown on a turn forward");
 }
 
 void SwapGimmick::Describe(Platform::TypeBuilder<SwapGimmick>& type) {
@@ -227,24 +227,24 @@ void FlagActiveGimmick::Describe(Platform::TypeBuilder<FlagActiveGimmick>& type)
 
 void PushActionGimmick::Describe(Platform::TypeBuilder<PushActionGimmick>& type) {
     type.Inherit<ButtonGimmick>()
-        .Field("triggerCount", &PushActionGimmick::triggerCount)
-        .Field("triggerFlag", &PushActionGimmick::triggerFlag)
-        .Field("actionGimmicks", &PushActionGimmick::actionGimmicks);
+        .Field("triggerCount", &PushActionGimmick::triggerCount, "how many presses in a row fire the button")
+        .Field("triggerFlag", &PushActionGimmick::triggerFlag, "set true when the button fires; it fires once per game")
+        .Field("actionGimmicks", &PushActionGimmick::actionGimmicks, "the gimmicks run when the button fires");
 }
 
 void TimeLagGimmick::Describe(Platform::TypeBuilder<TimeLagGimmick>& type) {
     type.Inherit<BaseGimmick>()
-        .Field("completeFlag", &TimeLagGimmick::completeFlag)
-        .Field("time", &TimeLagGimmick::time)
+        .Field("completeFlag", &TimeLagGimmick::completeFlag, "set true after `time` counted view moves")
+        .Field("time", &TimeLagGimmick::time, "how many view moves (or DoGimmick calls) set completeFlag")
         .Method("ResetCount", &TimeLagGimmick::ResetCount);
 }
 
 void ViewMoveGimmick::Describe(Platform::TypeBuilder<ViewMoveGimmick>& type) {
     type.Inherit<ButtonGimmick>()
-        .Field("view", &ViewMoveGimmick::view)
-        .Field("moveAudio", &ViewMoveGimmick::moveAudio)
-        .Field("vScreenUI", &ViewMoveGimmick::vScreenUI)
-        .Field("overwriteBackView", &ViewMoveGimmick::overwriteBackView)
+        .Field("view", &ViewMoveGimmick::view, "the view moved to")
+        .Field("moveAudio", &ViewMoveGimmick::moveAudio, "played on the move instead of the view's step sound")
+        .Field("vScreenUI", &ViewMoveGimmick::vScreenUI, "the view screen shown on the move instead of the room's own")
+        .Field("overwriteBackView", &ViewMoveGimmick::overwriteBackView, "the destination's back arrow leads to the view the player came from")
         .Method("MoveView", &ViewMoveGimmick::MoveView);
 }
 
@@ -252,18 +252,18 @@ void VoidGimmick::Describe(Platform::TypeBuilder<VoidGimmick>& type) { type.Inhe
 
 void BaseMovieGimmick::Describe(Platform::TypeBuilder<BaseMovieGimmick>& type) {
     type.Inherit<BaseGimmick>()
-        .Field("playOnAwake", &BaseMovieGimmick::playOnAwake)
-        .Field("pause", &BaseMovieGimmick::pause)
-        .Field("hideViewUI", &BaseMovieGimmick::hideViewUI)
-        .Field("showOnStart", &BaseMovieGimmick::showOnStart)
-        .Field("hideOnEnd", &BaseMovieGimmick::hideOnEnd);
+        .Field("playOnAwake", &BaseMovieGimmick::playOnAwake, "play when the room starts")
+        .Field("pause", &BaseMovieGimmick::pause, "block the room's touches while the movie plays")
+        .Field("hideViewUI", &BaseMovieGimmick::hideViewUI, "hide the view arrows while the movie plays")
+        .Field("showOnStart", &BaseMovieGimmick::showOnStart, "show the movie's object when it starts")
+        .Field("hideOnEnd", &BaseMovieGimmick::hideOnEnd, "hide the movie's object when it ends");
 }
 
 void PopMovieGimmick::Describe(Platform::TypeBuilder<PopMovieGimmick>& type) {
     type.Inherit<BaseMovieGimmick>()
         .Field("target", &PopMovieGimmick::target, "the own object when empty")
-        .Field("duration", &PopMovieGimmick::duration)
-        .Field("holdTime", &PopMovieGimmick::holdTime);
+        .Field("duration", &PopMovieGimmick::duration, "seconds the object takes to grow to full size")
+        .Field("holdTime", &PopMovieGimmick::holdTime, "seconds the object stays at full size before the movie ends");
 }
 
 }  // namespace EG

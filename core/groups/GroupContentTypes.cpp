@@ -13,9 +13,9 @@ void ItemObtainGroup::Describe(Platform::TypeBuilder<ItemObtainGroup>& type) {
 }
 
 void ItemAmountListGroup::Describe(Platform::TypeBuilder<ItemAmountListGroup>& type) {
-    type.Field("groups", &ItemAmountListGroup::groups)
-        .Field("labelText", &ItemAmountListGroup::labelText)
-        .Field("obtainAgain", &ItemAmountListGroup::obtainAgain);
+    type.Field("groups", &ItemAmountListGroup::groups, "the items, each with its amount")
+        .Field("labelText", &ItemAmountListGroup::labelText, "the list's label in the editor")
+        .Field("obtainAgain", &ItemAmountListGroup::obtainAgain, "each item counts as obtained again (the obtain-again sound)");
 }
 
 void FlagEqualGroup::Describe(Platform::TypeBuilder<FlagEqualGroup>& type) {
@@ -38,21 +38,21 @@ void FlagEqualListGroup::Describe(Platform::TypeBuilder<FlagEqualListGroup>& typ
 }
 
 void FlagRandomGroup::Describe(Platform::TypeBuilder<FlagRandomGroup>& type) {
-    type.Field("flag", &FlagRandomGroup::flag).Field("minNum", &FlagRandomGroup::minNum).Field("maxNum", &FlagRandomGroup::maxNum);
+    type.Field("flag", &FlagRandomGroup::flag, "the text flag filled with the random number").Field("minNum", &FlagRandomGroup::minNum).Field("maxNum", &FlagRandomGroup::maxNum);
 }
 
 void FlagRandomListGroup::Describe(Platform::TypeBuilder<FlagRandomListGroup>& type) {
-    type.Field("groups", &FlagRandomListGroup::groups).Field("labelText", &FlagRandomListGroup::labelText);
+    type.Field("groups", &FlagRandomListGroup::groups, "the random flags, drawn in order").Field("labelText", &FlagRandomListGroup::labelText);
 }
 
 void ItemUseGroup::Describe(Platform::TypeBuilder<ItemUseGroup>& type) {
     type.Field("itemID", &ItemUseGroup::itemID, "the item")
-        .Field("amount", &ItemUseGroup::amount)
-        .Field("postUseAction", &ItemUseGroup::postUseAction);
+        .Field("amount", &ItemUseGroup::amount, "how many of the item one use takes")
+        .Field("postUseAction", &ItemUseGroup::postUseAction, "after a use: None keeps it, Discard discards `amount`, Deselect deselects it");
 }
 
 void ItemUseListGroup::Describe(Platform::TypeBuilder<ItemUseListGroup>& type) {
-    type.Field("groups", &ItemUseListGroup::groups).Field("labelText", &ItemUseListGroup::labelText);
+    type.Field("groups", &ItemUseListGroup::groups, "the accepted items").Field("labelText", &ItemUseListGroup::labelText);
 }
 
 }  // namespace EG

@@ -14,14 +14,14 @@ namespace EG {
 void HintID::Describe(Platform::TypeBuilder<HintID>& type) { type.Field("hintID", &HintID::hintID, Platform::FieldKind::HintId, "the id of a hint unit (H__) of the room").Shorthand("hintID"); }
 
 void HintUnit::Describe(Platform::TypeBuilder<HintUnit>& type) {
-    type.Field("flag", &HintUnit::flag).Field("unlockFlag", &HintUnit::unlockFlag).Field("isUnlocked", &HintUnit::isUnlocked);
+    type.Field("flag", &HintUnit::flag, "the flag conditions under which this hint is the one offered").Field("unlockFlag", &HintUnit::unlockFlag).Field("isUnlocked", &HintUnit::isUnlocked);
 }
 
 void HintMain::Describe(Platform::TypeBuilder<HintMain>& type) {
-    type.Field("hintWindow", &HintMain::hintWindow)
-        .Field("rewareAdNotLoadedModal", &HintMain::rewareAdNotLoadedModal)
-        .Field("showRewardAdConfirmModal", &HintMain::showRewardAdConfirmModal)
-        .Field("egMain", &HintMain::egMain)
+    type.Field("hintWindow", &HintMain::hintWindow, "the window that shows the hint")
+        .Field("rewareAdNotLoadedModal", &HintMain::rewareAdNotLoadedModal, "the window shown when the reward ad is not ready")
+        .Field("showRewardAdConfirmModal", &HintMain::showRewardAdConfirmModal, "the window that asks before the reward ad plays")
+        .Field("egMain", &HintMain::egMain, "the room's main object")
         .Method("OpenWindow", &HintMain::OpenWindow)
         .Method("CloseWindow", &HintMain::CloseWindow)
         .Method("Sync", &HintMain::Sync);

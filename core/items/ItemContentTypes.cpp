@@ -18,14 +18,14 @@ void ItemID::Describe(Platform::TypeBuilder<ItemID>& type) {
         .Shorthand("itemID");
 }
 
-void ItemUnit::Describe(Platform::TypeBuilder<ItemUnit>& type) { type.Field("touch", &ItemUnit::touch); }
+void ItemUnit::Describe(Platform::TypeBuilder<ItemUnit>& type) { type.Field("touch", &ItemUnit::touch, "the tap that selects the item; filled in when empty"); }
 
 void ItemMain::Describe(Platform::TypeBuilder<ItemMain>& type) {
     type.About("The room's inventory: the item units (objects named IT__<id> with an ItemUnit) below it.")
-        .Field("iDetail", &ItemMain::iDetail)
-        .Field("defaultItems", &ItemMain::defaultItems)
-        .Field("obtainSE", &ItemMain::obtainSE)
-        .Field("selectSE", &ItemMain::selectSE)
+        .Field("iDetail", &ItemMain::iDetail, "the detail window of the inventory")
+        .Field("defaultItems", &ItemMain::defaultItems, "the items the player holds at the start of a new game")
+        .Field("obtainSE", &ItemMain::obtainSE, "played when an item is obtained")
+        .Field("selectSE", &ItemMain::selectSE, "played when an item is selected")
         .Method("Deselect", &ItemMain::Deselect)
         .Method("CloseDetail", &ItemMain::CloseDetail)
         .Method("Select", &ItemMain::Select, Platform::FieldKind::ItemId)
@@ -33,15 +33,15 @@ void ItemMain::Describe(Platform::TypeBuilder<ItemMain>& type) {
 }
 
 void ItemDetail::Describe(Platform::TypeBuilder<ItemDetail>& type) {
-    type.Field("window", &ItemDetail::window)
-        .Field("openDetailAudio", &ItemDetail::openDetailAudio)
-        .Field("closeDetailAudio", &ItemDetail::closeDetailAudio)
+    type.Field("window", &ItemDetail::window, "the window that shows an item's detail")
+        .Field("openDetailAudio", &ItemDetail::openDetailAudio, "played when the detail opens")
+        .Field("closeDetailAudio", &ItemDetail::closeDetailAudio, "played when the detail closes")
         .Method("CloseDetail", &ItemDetail::CloseDetail)
         .Method("CloseDetailSilent", &ItemDetail::CloseDetailSilent);
 }
 
 void ItemUnitUI::Describe(Platform::TypeBuilder<ItemUnitUI>& type) {
-    type.Field("selectImg", &ItemUnitUI::selectImg, Platform::FieldKind::Picture, "the picture of the selection frame").Field("selectObj", &ItemUnitUI::selectObj);
+    type.Field("selectImg", &ItemUnitUI::selectImg, Platform::FieldKind::Picture, "the picture of the selection frame").Field("selectObj", &ItemUnitUI::selectObj, "the marker shown on the selected item; made when empty");
 }
 
 }  // namespace EG

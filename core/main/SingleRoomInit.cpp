@@ -13,9 +13,9 @@ namespace EG {
 
 void SingleRoomInit::Describe(Platform::TypeBuilder<SingleRoomInit>& type) {
     type.Inherit<Ember::BaseSceneInit>()
-        .Field("egMain", &SingleRoomInit::egMain)
-        .Field("saveSlotNo", &SingleRoomInit::saveSlotNo)
-        .Field("continueSavedGame", &SingleRoomInit::continueSavedGame);
+        .Field("egMain", &SingleRoomInit::egMain, "the room's main object started by this scene")
+        .Field("saveSlotNo", &SingleRoomInit::saveSlotNo, "the save slot the room uses")
+        .Field("continueSavedGame", &SingleRoomInit::continueSavedGame, "continue from the slot's save when there is one");
 }
 
 void SingleRoomInit::DoInit() {

@@ -28,17 +28,17 @@ void ViewUnit::Describe(Platform::TypeBuilder<ViewUnit>& type) {
 void ViewMain::Describe(Platform::TypeBuilder<ViewMain>& type) {
     type.About("The room's view store: the view units (objects named V__<id> with a ViewUnit) below it.")
         .Field("defaultView", &ViewMain::defaultView, "the view of a new game")
-        .Field("initSyncObjects", &ViewMain::initSyncObjects)
+        .Field("initSyncObjects", &ViewMain::initSyncObjects, "objects synchronised when the room starts")
         .Method("ShowMoveUI", &ViewMain::ShowMoveUI)
         .Method("HideMoveUI", &ViewMain::HideMoveUI)
         .Method("MoveViewTo", &ViewMain::MoveViewTo, Platform::FieldKind::ViewId);
 }
 
 void ViewMoveUI::Describe(Platform::TypeBuilder<ViewMoveUI>& type) {
-    type.Field("buttonRoot", &ViewMoveUI::buttonRoot)
-        .Field("lBtn", &ViewMoveUI::lBtn)
-        .Field("rBtn", &ViewMoveUI::rBtn)
-        .Field("bBtn", &ViewMoveUI::bBtn);
+    type.Field("buttonRoot", &ViewMoveUI::buttonRoot, "the object holding the arrows; hidden with the view arrows")
+        .Field("lBtn", &ViewMoveUI::lBtn, "the left arrow: moves to the view's left neighbour")
+        .Field("rBtn", &ViewMoveUI::rBtn, "the right arrow: moves to the view's right neighbour")
+        .Field("bBtn", &ViewMoveUI::bBtn, "the back arrow: moves to the view's back neighbour");
 }
 
 }  // namespace EG
