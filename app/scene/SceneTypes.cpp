@@ -22,16 +22,16 @@ TWOROOMS_ENUM_NAMES(Ember::SimulationMode, {"FixedUpdate", Ember::SimulationMode
 namespace Ember {
 
 void BaseSceneInit::Describe(Platform::TypeBuilder<BaseSceneInit>& type) {
-    type.Field("sceneRoot", &BaseSceneInit::sceneRoot)
-        .Field("baseAudio", &BaseSceneInit::baseAudio)
-        .Field("localizer", &BaseSceneInit::localizer)
-        .Field("autoLocalize", &BaseSceneInit::autoLocalize);
+    type.Field("sceneRoot", &BaseSceneInit::sceneRoot, "the root of the scene's objects")
+        .Field("baseAudio", &BaseSceneInit::baseAudio, "the scene's audio")
+        .Field("localizer", &BaseSceneInit::localizer, "switches the scene's texts to the device language")
+        .Field("autoLocalize", &BaseSceneInit::autoLocalize, "localise the scene when it starts");
 }
 
 void SceneToucher::Describe(Platform::TypeBuilder<SceneToucher>& type) {
-    type.Field("targetGraphicHitTesters", &SceneToucher::targetGraphicHitTesters)
-        .Field("targetPhysicsHitTesters", &SceneToucher::targetPhysicsHitTesters)
-        .Field("targetUIGroups", &SceneToucher::targetUIGroups)
+    type.Field("targetGraphicHitTesters", &SceneToucher::targetGraphicHitTesters, "the hit testers of drawn elements that take touches")
+        .Field("targetPhysicsHitTesters", &SceneToucher::targetPhysicsHitTesters, "the hit testers of scene objects that take touches")
+        .Field("targetUIGroups", &SceneToucher::targetUIGroups, "the groups whose touches are blocked and allowed together")
         .Method("DisableTouch", &SceneToucher::DisableTouch)
         .Method("EnableTouch", &SceneToucher::EnableTouch);
 }
@@ -40,33 +40,33 @@ void SceneMover::Describe(Platform::TypeBuilder<SceneMover>& type) {
     type.Method("ExitToNext", &SceneMover::ExitToNextScene).Method("ExitToBack", &SceneMover::ExitToBackScene);
 }
 
-void SceneLoader::Describe(Platform::TypeBuilder<SceneLoader>& type) { type.Field("sceneName", &SceneLoader::sceneName); }
+void SceneLoader::Describe(Platform::TypeBuilder<SceneLoader>& type) { type.Field("sceneName", &SceneLoader::sceneName, "the scene loaded"); }
 
 void SceneLoaderUI::Describe(Platform::TypeBuilder<SceneLoaderUI>& type) {
-    type.Field("perTxt", &SceneLoaderUI::perTxt).Field("bar", &SceneLoaderUI::bar);
+    type.Field("perTxt", &SceneLoaderUI::perTxt, "shows the percentage loaded").Field("bar", &SceneLoaderUI::bar);
 }
 
 void ScriptableAppData::Describe(Platform::TypeBuilder<ScriptableAppData>& type) {
-    type.Field("appName", &ScriptableAppData::appName)
-        .Field("appNameEn", &ScriptableAppData::appNameEn)
-        .Field("androidAppID", &ScriptableAppData::androidAppID)
-        .Field("iOSAppID", &ScriptableAppData::iOSAppID)
-        .Field("webID", &ScriptableAppData::webID)
-        .Field("frameRate", &ScriptableAppData::frameRate)
-        .Field("enablePhysics", &ScriptableAppData::enablePhysics)
-        .Field("physicsMode", &ScriptableAppData::physicsMode)
-        .Field("enableMultiTouch", &ScriptableAppData::enableMultiTouch);
+    type.Field("appName", &ScriptableAppData::appName, "the app's name")
+        .Field("appNameEn", &ScriptableAppData::appNameEn, "the app's name in English")
+        .Field("androidAppID", &ScriptableAppData::androidAppID, "the app's id in the Android store")
+        .Field("iOSAppID", &ScriptableAppData::iOSAppID, "the app's id in the iOS store")
+        .Field("webID", &ScriptableAppData::webID, "the app's id on the web")
+        .Field("frameRate", &ScriptableAppData::frameRate, "frames per second")
+        .Field("enablePhysics", &ScriptableAppData::enablePhysics, "run the physics simulation")
+        .Field("physicsMode", &ScriptableAppData::physicsMode, "when the physics simulation steps")
+        .Field("enableMultiTouch", &ScriptableAppData::enableMultiTouch, "take more than one touch at a time");
 }
 
 void AppConfig::Describe(Platform::TypeBuilder<AppConfig>& type) {
-    type.Field("initOnAwake", &AppConfig::initOnAwake).Field("appData", &AppConfig::appData);
+    type.Field("initOnAwake", &AppConfig::initOnAwake, "apply the settings when the scene starts").Field("appData", &AppConfig::appData);
 }
 
 void ObjectLocalizerItem::Describe(Platform::TypeBuilder<ObjectLocalizerItem>& type) {
-    type.Field("obj_jp", &ObjectLocalizerItem::obj_jp).Field("obj_en", &ObjectLocalizerItem::obj_en);
+    type.Field("obj_jp", &ObjectLocalizerItem::obj_jp, "shown in Japanese, hidden otherwise").Field("obj_en", &ObjectLocalizerItem::obj_en, "shown in English, hidden otherwise");
 }
 
-void ObjectLocalizer::Describe(Platform::TypeBuilder<ObjectLocalizer>& type) { type.Field("items", &ObjectLocalizer::items); }
+void ObjectLocalizer::Describe(Platform::TypeBuilder<ObjectLocalizer>& type) { type.Field("items", &ObjectLocalizer::items, "the objects switched by language"); }
 
 }  // namespace Ember
 

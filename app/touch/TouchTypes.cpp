@@ -16,23 +16,23 @@
 namespace Ember {
 
 void TouchActionGroup::Describe(Platform::TypeBuilder<TouchActionGroup>& type) {
-    type.Field("touch", &TouchActionGroup::touch).Field("touchAction", &TouchActionGroup::touchAction).Shorthand("touch");
+    type.Field("touch", &TouchActionGroup::touch, "the touch control; its touch runs the action").Field("touchAction", &TouchActionGroup::touchAction).Shorthand("touch");
 }
 
 void TouchActionListGroup::Describe(Platform::TypeBuilder<TouchActionListGroup>& type) {
-    type.Field("touches", &TouchActionListGroup::touches).Field("labelText", &TouchActionListGroup::labelText, "a caption for content authors only");
+    type.Field("touches", &TouchActionListGroup::touches, "the touch controls").Field("labelText", &TouchActionListGroup::labelText, "a caption for content authors only");
 }
 
 void ETDragLinkObjects::Describe(Platform::TypeBuilder<ETDragLinkObjects>& type) {
-    type.Field("linkObject", &ETDragLinkObjects::linkObject).Field("ratio", &ETDragLinkObjects::ratio);
+    type.Field("linkObject", &ETDragLinkObjects::linkObject, "an object moved along with the dragged one").Field("ratio", &ETDragLinkObjects::ratio);
 }
 
 void ButtonAudio::Describe(Platform::TypeBuilder<ButtonAudio>& type) {
-    type.Field("pushAudio", &ButtonAudio::pushAudio).Field("releaseAudio", &ButtonAudio::releaseAudio);
+    type.Field("pushAudio", &ButtonAudio::pushAudio, "played when the button is pushed").Field("releaseAudio", &ButtonAudio::releaseAudio);
 }
 
 void ButtonEvent::Describe(Platform::TypeBuilder<ButtonEvent>& type) {
-    type.Field("PushEvent", &ButtonEvent::PushEvent).Field("ClickEvent", &ButtonEvent::ClickEvent);
+    type.Field("PushEvent", &ButtonEvent::PushEvent, "called when the button is pushed").Field("ClickEvent", &ButtonEvent::ClickEvent);
 }
 
 void ETButton::Describe(Platform::TypeBuilder<ETButton>& type) {
@@ -40,7 +40,7 @@ void ETButton::Describe(Platform::TypeBuilder<ETButton>& type) {
 }
 
 void ETLongPressButton::Describe(Platform::TypeBuilder<ETLongPressButton>& type) {
-    type.Inherit<ETButton>().Field("pressImg", &ETLongPressButton::pressImg, "shows the progress through its fill amount").Field("pressTime", &ETLongPressButton::pressTime);
+    type.Inherit<ETButton>().Field("pressImg", &ETLongPressButton::pressImg, "shows the progress through its fill amount").Field("pressTime", &ETLongPressButton::pressTime, "seconds of pressing that make a long press");
 }
 
 void PointerButton::Describe(Platform::TypeBuilder<PointerButton>& type) {
@@ -48,13 +48,13 @@ void PointerButton::Describe(Platform::TypeBuilder<PointerButton>& type) {
 }
 
 void ETDrag::Describe(Platform::TypeBuilder<ETDrag>& type) {
-    type.Field("setRange", &ETDrag::setRange)
-        .Field("refRect", &ETDrag::refRect)
+    type.Field("setRange", &ETDrag::setRange, "keep the object inside a range")
+        .Field("refRect", &ETDrag::refRect, "with setRange: the object whose edges bound the range")
         .Field("beginRangePoint", &ETDrag::beginRangePoint, "smallest x, largest y of the local position")
         .Field("endRangePoint", &ETDrag::endRangePoint, "largest x, smallest y")
-        .Field("OnPointerDownEvent", &ETDrag::OnPointerDownEvent)
-        .Field("OnPointerUpEvent", &ETDrag::OnPointerUpEvent)
-        .Field("linkObjects", &ETDrag::linkObjects);
+        .Field("OnPointerDownEvent", &ETDrag::OnPointerDownEvent, "called when a drag starts")
+        .Field("OnPointerUpEvent", &ETDrag::OnPointerUpEvent, "called when a drag ends")
+        .Field("linkObjects", &ETDrag::linkObjects, "objects moved along with this one");
 }
 
 }  // namespace Ember

@@ -19,10 +19,10 @@ TWOROOMS_ENUM_NAMES(Platform::TextAlign, {"TopLeft", Platform::TextAlign::TopLef
 
 namespace Platform {
 
-void Canvas::Describe(TypeBuilder<Canvas>& type) { type.Field("sortOrder", &Canvas::sortOrder); }
+void Canvas::Describe(TypeBuilder<Canvas>& type) { type.Field("sortOrder", &Canvas::sortOrder, "canvases with a higher order draw on top"); }
 
 void Group::Describe(TypeBuilder<Group>& type) {
-    type.Field("alpha", &Group::alpha).Field("blocksHits", &Group::blocksHits).Field("interactable", &Group::interactable);
+    type.Field("alpha", &Group::alpha, "the opacity of the object and all below it, 0..1").Field("blocksHits", &Group::blocksHits).Field("interactable", &Group::interactable);
 }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
@@ -33,25 +33,25 @@ void Image::Describe(TypeBuilder<Image>& type) {
     type.About("A picture (SVG or PNG by content path) drawn into the object's rect, or a plain coloured rect.")
         .Inherit<Graphic>()
         .Field("picture", &Image::picture, FieldKind::Picture, "SVG or PNG by content path; empty: a plain rect of the colour")
-        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillMethod", &Image::fillMethod, "how a partly filled picture is cut: None draws it whole")
         .Field("fillAmount", &Image::fillAmount, "0..1")
-        .Field("fillClockwise", &Image::fillClockwise)
-        .Field("preserveAspect", &Image::preserveAspect);
+        .Field("fillClockwise", &Image::fillClockwise, "a radial fill runs clockwise")
+        .Field("preserveAspect", &Image::preserveAspect, "keep the picture's proportions inside the rect");
 }
 
 void Text::Describe(TypeBuilder<Text>& type) {
     type.Inherit<Graphic>()
         .Field("text", &Text::text, "the text shown (rich-text tags allowed)")
-        .Field("fontSize", &Text::fontSize)
-        .Field("align", &Text::align)
-        .Field("wrap", &Text::wrap)
-        .Field("bold", &Text::bold)
-        .Field("richText", &Text::richText)
-        .Field("visibleCharacters", &Text::visibleCharacters)
-        .Field("lineSpacing", &Text::lineSpacing);
+        .Field("fontSize", &Text::fontSize, "the letters' size")
+        .Field("align", &Text::align, "where the lines sit in the rect")
+        .Field("wrap", &Text::wrap, "break lines at the rect's width")
+        .Field("bold", &Text::bold, "bold letters")
+        .Field("richText", &Text::richText, "read tags such as colour in the text")
+        .Field("visibleCharacters", &Text::visibleCharacters, "letters shown; -1 shows all (tags do not count)")
+        .Field("lineSpacing", &Text::lineSpacing, "the space between lines, in lines");
 }
 
-void ClickEvent::Describe(TypeBuilder<ClickEvent>& type) { type.Field("onClick", &ClickEvent::onClick); }
+void ClickEvent::Describe(TypeBuilder<ClickEvent>& type) { type.Field("onClick", &ClickEvent::onClick, "called on a click"); }
 
 }  // namespace Platform
 
