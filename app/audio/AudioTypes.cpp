@@ -13,9 +13,9 @@ void AudioID::Describe(Platform::TypeBuilder<AudioID>& type) {
 }
 
 void Audio::Describe(Platform::TypeBuilder<Audio>& type) {
-    type.Field("mute", &Audio::mute)
-        .Field("localMute", &Audio::localMute)
-        .Field("globalVolume", &Audio::globalVolume)
+    type.Field("mute", &Audio::mute, "all sound off")
+        .Field("localMute", &Audio::localMute, "the sounds of this component off")
+        .Field("globalVolume", &Audio::globalVolume, "the volume of all sound, 0..1")
         .Method("Stop", &Audio::StopID)
         .Method("Mute", &Audio::Mute)
         .Method("UnMute", &Audio::UnMute)
@@ -25,9 +25,9 @@ void Audio::Describe(Platform::TypeBuilder<Audio>& type) {
 }
 
 void BgmPlayer::Describe(Platform::TypeBuilder<BgmPlayer>& type) {
-    type.Field("audioID", &BgmPlayer::audioID)
-        .Field("controlID", &BgmPlayer::controlID)
-        .Field("playOnInit", &BgmPlayer::playOnInit)
+    type.Field("audioID", &BgmPlayer::audioID, "the music")
+        .Field("controlID", &BgmPlayer::controlID, "the control id that starts and stops the music")
+        .Field("playOnInit", &BgmPlayer::playOnInit, "the music starts with the scene")
         .Method("PlayBgm", &BgmPlayer::PlayBgm)
         .Method("StopBgm", &BgmPlayer::StopBgm);
 }

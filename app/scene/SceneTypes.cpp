@@ -43,7 +43,7 @@ void SceneMover::Describe(Platform::TypeBuilder<SceneMover>& type) {
 void SceneLoader::Describe(Platform::TypeBuilder<SceneLoader>& type) { type.Field("sceneName", &SceneLoader::sceneName, "the scene loaded"); }
 
 void SceneLoaderUI::Describe(Platform::TypeBuilder<SceneLoaderUI>& type) {
-    type.Field("perTxt", &SceneLoaderUI::perTxt, "shows the percentage loaded").Field("bar", &SceneLoaderUI::bar);
+    type.Field("perTxt", &SceneLoaderUI::perTxt, "shows the percentage loaded").Field("bar", &SceneLoaderUI::bar, "the bar filled as the scene loads");
 }
 
 void ScriptableAppData::Describe(Platform::TypeBuilder<ScriptableAppData>& type) {
@@ -59,7 +59,7 @@ void ScriptableAppData::Describe(Platform::TypeBuilder<ScriptableAppData>& type)
 }
 
 void AppConfig::Describe(Platform::TypeBuilder<AppConfig>& type) {
-    type.Field("initOnAwake", &AppConfig::initOnAwake, "apply the settings when the scene starts").Field("appData", &AppConfig::appData);
+    type.Field("initOnAwake", &AppConfig::initOnAwake, "apply the settings when the scene starts").Field("appData", &AppConfig::appData, "the app's settings");
 }
 
 void ObjectLocalizerItem::Describe(Platform::TypeBuilder<ObjectLocalizerItem>& type) {

@@ -30,7 +30,7 @@ template <> struct Platform::FieldCodec<std::shared_ptr<const Ember::TextAsset>>
 namespace Ember {
 
 void TextDataItem::Describe(Platform::TypeBuilder<TextDataItem>& type) {
-    type.Field("ID", &TextDataItem::ID, "the text's id; a message table starts at \"1\"").Field("strJP", &TextDataItem::strJP).Field("strEN", &TextDataItem::strEN);
+    type.Field("ID", &TextDataItem::ID, "the text's id; a message table starts at \"1\"").Field("strJP", &TextDataItem::strJP, "the text in Japanese").Field("strEN", &TextDataItem::strEN, "the text in English");
 }
 
 void ScriptableTextData::Describe(Platform::TypeBuilder<ScriptableTextData>& type) {

@@ -16,7 +16,7 @@
 namespace Ember {
 
 void TouchActionGroup::Describe(Platform::TypeBuilder<TouchActionGroup>& type) {
-    type.Field("touch", &TouchActionGroup::touch, "the touch control; its touch runs the action").Field("touchAction", &TouchActionGroup::touchAction).Shorthand("touch");
+    type.Field("touch", &TouchActionGroup::touch, "the touch control; its touch runs the action").Field("touchAction", &TouchActionGroup::touchAction, "which touch runs the action: Touch (pointer down), Click, RollOver or RollOut").Shorthand("touch");
 }
 
 void TouchActionListGroup::Describe(Platform::TypeBuilder<TouchActionListGroup>& type) {
@@ -24,15 +24,15 @@ void TouchActionListGroup::Describe(Platform::TypeBuilder<TouchActionListGroup>&
 }
 
 void ETDragLinkObjects::Describe(Platform::TypeBuilder<ETDragLinkObjects>& type) {
-    type.Field("linkObject", &ETDragLinkObjects::linkObject, "an object moved along with the dragged one").Field("ratio", &ETDragLinkObjects::ratio);
+    type.Field("linkObject", &ETDragLinkObjects::linkObject, "an object moved along with the dragged one").Field("ratio", &ETDragLinkObjects::ratio, "the linked object is placed at the dragged position times ratio");
 }
 
 void ButtonAudio::Describe(Platform::TypeBuilder<ButtonAudio>& type) {
-    type.Field("pushAudio", &ButtonAudio::pushAudio, "played when the button is pushed").Field("releaseAudio", &ButtonAudio::releaseAudio);
+    type.Field("pushAudio", &ButtonAudio::pushAudio, "played when the button is pushed").Field("releaseAudio", &ButtonAudio::releaseAudio, "played when the button is released");
 }
 
 void ButtonEvent::Describe(Platform::TypeBuilder<ButtonEvent>& type) {
-    type.Field("PushEvent", &ButtonEvent::PushEvent, "called when the button is pushed").Field("ClickEvent", &ButtonEvent::ClickEvent);
+    type.Field("PushEvent", &ButtonEvent::PushEvent, "called when the button is pushed").Field("ClickEvent", &ButtonEvent::ClickEvent, "called on a click of the button");
 }
 
 void ETButton::Describe(Platform::TypeBuilder<ETButton>& type) {

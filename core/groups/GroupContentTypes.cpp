@@ -38,11 +38,11 @@ void FlagEqualListGroup::Describe(Platform::TypeBuilder<FlagEqualListGroup>& typ
 }
 
 void FlagRandomGroup::Describe(Platform::TypeBuilder<FlagRandomGroup>& type) {
-    type.Field("flag", &FlagRandomGroup::flag, "the text flag filled with the random number").Field("minNum", &FlagRandomGroup::minNum).Field("maxNum", &FlagRandomGroup::maxNum);
+    type.Field("flag", &FlagRandomGroup::flag, "the text flag filled with the random number").Field("minNum", &FlagRandomGroup::minNum, "the smallest number drawn").Field("maxNum", &FlagRandomGroup::maxNum, "one more than the largest number drawn");
 }
 
 void FlagRandomListGroup::Describe(Platform::TypeBuilder<FlagRandomListGroup>& type) {
-    type.Field("groups", &FlagRandomListGroup::groups, "the random flags, drawn in order").Field("labelText", &FlagRandomListGroup::labelText);
+    type.Field("groups", &FlagRandomListGroup::groups, "the random flags, drawn in order").Field("labelText", &FlagRandomListGroup::labelText, "the list's label in the editor");
 }
 
 void ItemUseGroup::Describe(Platform::TypeBuilder<ItemUseGroup>& type) {
@@ -52,7 +52,7 @@ void ItemUseGroup::Describe(Platform::TypeBuilder<ItemUseGroup>& type) {
 }
 
 void ItemUseListGroup::Describe(Platform::TypeBuilder<ItemUseListGroup>& type) {
-    type.Field("groups", &ItemUseListGroup::groups, "the accepted items").Field("labelText", &ItemUseListGroup::labelText);
+    type.Field("groups", &ItemUseListGroup::groups, "the accepted items").Field("labelText", &ItemUseListGroup::labelText, "the list's label in the editor");
 }
 
 }  // namespace EG

@@ -14,7 +14,7 @@ namespace EG {
 void HintID::Describe(Platform::TypeBuilder<HintID>& type) { type.Field("hintID", &HintID::hintID, Platform::FieldKind::HintId, "the id of a hint unit (H__) of the room").Shorthand("hintID"); }
 
 void HintUnit::Describe(Platform::TypeBuilder<HintUnit>& type) {
-    type.Field("flag", &HintUnit::flag, "the flag conditions under which this hint is the one offered").Field("unlockFlag", &HintUnit::unlockFlag).Field("isUnlocked", &HintUnit::isUnlocked);
+    type.Field("flag", &HintUnit::flag, "the flag conditions under which this hint is the one offered").Field("unlockFlag", &HintUnit::unlockFlag, "set true when the hint is unlocked, so that the unlock is saved; may be left empty").Field("isUnlocked", &HintUnit::isUnlocked, "the hint is unlocked from the start");
 }
 
 void HintMain::Describe(Platform::TypeBuilder<HintMain>& type) {

@@ -12,7 +12,7 @@ void MessageMain::Describe(Platform::TypeBuilder<MessageMain>& type) {
 }
 
 void MessageUI::Describe(Platform::TypeBuilder<MessageUI>& type) {
-    type.Field("text", &MessageUI::text, "the text element that shows the message").Field("defaultMessage", &MessageUI::defaultMessage);
+    type.Field("text", &MessageUI::text, "the text element that shows the message").Field("defaultMessage", &MessageUI::defaultMessage, "message table whose text \"1\" shows when no message is on");
 }
 
 }  // namespace EG

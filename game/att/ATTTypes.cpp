@@ -7,7 +7,7 @@
 namespace Quince {
 
 void ATTScene::Describe(Platform::TypeBuilder<ATTScene>& type) {
-    type.Inherit<Ember::BaseSceneInit>().Field("window", &ATTScene::window).Field("gdpr", &ATTScene::gdpr);
+    type.Inherit<Ember::BaseSceneInit>().Field("window", &ATTScene::window, "the window that asks for tracking consent").Field("gdpr", &ATTScene::gdpr, "the consent request shown after it");
 }
 
 }  // namespace Quince

@@ -119,13 +119,13 @@ void RoomLampGimmick::Describe(Platform::TypeBuilder<RoomLampGimmick>& type) {
 void ExitDoor2Gimmick::Describe(Platform::TypeBuilder<ExitDoor2Gimmick>& type) {
     type.About("The heavy exit door of room 2: only the second character after the energy drink pushes it open.")
         .Inherit<EG::BaseExtraGimmick>()
-        .Field("player2EquipFlagID", &ExitDoor2Gimmick::player2EquipFlagID)
-        .Field("exitViewID", &ExitDoor2Gimmick::exitViewID)
-        .Field("doorOpenMovieGimmick", &ExitDoor2Gimmick::doorOpenMovieGimmick)
-        .Field("roomSwitchBtn", &ExitDoor2Gimmick::roomSwitchBtn)
-        .Field("openMessage", &ExitDoor2Gimmick::openMessage)
-        .Field("notOpenMessage", &ExitDoor2Gimmick::notOpenMessage)
-        .Field("messageUI", &ExitDoor2Gimmick::messageUI)
+        .Field("player2EquipFlagID", &ExitDoor2Gimmick::player2EquipFlagID, "text flag: what the second character holds; the door opens for the energy drink")
+        .Field("exitViewID", &ExitDoor2Gimmick::exitViewID, "the open-door view moved to when the door opens")
+        .Field("doorOpenMovieGimmick", &ExitDoor2Gimmick::doorOpenMovieGimmick, "the door movie played when it opens")
+        .Field("roomSwitchBtn", &ExitDoor2Gimmick::roomSwitchBtn, "the room switch button, hidden once the door opens")
+        .Field("openMessage", &ExitDoor2Gimmick::openMessage, "message table shown when the door opens")
+        .Field("notOpenMessage", &ExitDoor2Gimmick::notOpenMessage, "message table shown when the door does not move")
+        .Field("messageUI", &ExitDoor2Gimmick::messageUI, "the message line, told that the door is open")
         .Method("TouchDoor", &ExitDoor2Gimmick::TouchDoor);
 }
 

@@ -21,7 +21,7 @@
 namespace Quince {
 
 void SceneCamera::Describe(Platform::TypeBuilder<SceneCamera>& type) {
-    type.Field("backgroundColor", &SceneCamera::backgroundColor, "the colour behind everything the scene draws").Field("sortOrder", &SceneCamera::sortOrder);
+    type.Field("backgroundColor", &SceneCamera::backgroundColor, "the colour behind everything the scene draws").Field("sortOrder", &SceneCamera::sortOrder, "cameras with a higher order draw on top");
 }
 
 void GameSceneInit::Describe(Platform::TypeBuilder<GameSceneInit>& type) {
@@ -64,7 +64,7 @@ void RoomSceneInit::Describe(Platform::TypeBuilder<RoomSceneInit>& type) {
 }
 
 void GameMenu::Describe(Platform::TypeBuilder<GameMenu>& type) {
-    type.Field("header", &GameMenu::header, "the menu's header bar").Field("menuBtn", &GameMenu::menuBtn).Method("Init", &GameMenu::Init);
+    type.Field("header", &GameMenu::header, "the menu's header bar").Field("menuBtn", &GameMenu::menuBtn, "the button that opens the menu").Method("Init", &GameMenu::Init);
 }
 
 void RoomSceneResizer::Describe(Platform::TypeBuilder<RoomSceneResizer>& type) {

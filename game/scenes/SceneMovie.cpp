@@ -9,7 +9,7 @@ namespace Quince {
 using Platform::Engine;
 using Platform::Vec2;
 
-void SceneMovie::Describe(Platform::TypeBuilder<SceneMovie>& type) { type.Field("mask", &SceneMovie::mask); }
+void SceneMovie::Describe(Platform::TypeBuilder<SceneMovie>& type) { type.Field("mask", &SceneMovie::mask, "the rect that grows over the scene at a transition"); }
 void SceneMovie2::Describe(Platform::TypeBuilder<SceneMovie2>& type) { type.Inherit<SceneMovie>(); }
 
 void SceneMovie::Finish(const Ember::Action& complete) {

@@ -56,7 +56,7 @@ void ClearSceneInit::Describe(Platform::TypeBuilder<ClearSceneInit>& type) {
 }
 
 void MovieSceneResizer::Describe(Platform::TypeBuilder<MovieSceneResizer>& type) {
-    type.Field("talkBox", &MovieSceneResizer::talkBox, "the talk box, placed for the display").Field("skipBtn", &MovieSceneResizer::skipBtn);
+    type.Field("talkBox", &MovieSceneResizer::talkBox, "the talk box, placed for the display").Field("skipBtn", &MovieSceneResizer::skipBtn, "the skip button, placed for the display");
 }
 
 void ClearSceneResizer::Describe(Platform::TypeBuilder<ClearSceneResizer>& type) {

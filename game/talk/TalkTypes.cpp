@@ -11,7 +11,7 @@
 namespace Quince {
 
 void TalkDataItem::Describe(Platform::TypeBuilder<TalkDataItem>& type) {
-    type.Field("actor", &TalkDataItem::actor, "who speaks the line").Field("textJP", &TalkDataItem::textJP).Field("textEN", &TalkDataItem::textEN);
+    type.Field("actor", &TalkDataItem::actor, "who speaks the line").Field("textJP", &TalkDataItem::textJP, "the line in Japanese").Field("textEN", &TalkDataItem::textEN, "the line in English");
 }
 
 void ScriptableTalkData::Describe(Platform::TypeBuilder<ScriptableTalkData>& type) {
@@ -19,7 +19,7 @@ void ScriptableTalkData::Describe(Platform::TypeBuilder<ScriptableTalkData>& typ
 }
 
 void BaseTalkWindow::Describe(Platform::TypeBuilder<BaseTalkWindow>& type) {
-    type.Field("nameData", &BaseTalkWindow::nameData, "text table of the speakers' names").Field("talkData", &BaseTalkWindow::talkData).Method("UpdateTalk", &BaseTalkWindow::UpdateTalk);
+    type.Field("nameData", &BaseTalkWindow::nameData, "text table of the speakers' names").Field("talkData", &BaseTalkWindow::talkData, "the conversation played").Method("UpdateTalk", &BaseTalkWindow::UpdateTalk);
 }
 
 void TalkBoxWindow::Describe(Platform::TypeBuilder<TalkBoxWindow>& type) {

@@ -22,7 +22,7 @@ namespace Platform {
 void Canvas::Describe(TypeBuilder<Canvas>& type) { type.Field("sortOrder", &Canvas::sortOrder, "canvases with a higher order draw on top"); }
 
 void Group::Describe(TypeBuilder<Group>& type) {
-    type.Field("alpha", &Group::alpha, "the opacity of the object and all below it, 0..1").Field("blocksHits", &Group::blocksHits).Field("interactable", &Group::interactable);
+    type.Field("alpha", &Group::alpha, "the opacity of the object and all below it, 0..1").Field("blocksHits", &Group::blocksHits, "false: pointers pass through everything below").Field("interactable", &Group::interactable, "false: the controls below hear no pointers (they still catch them)");
 }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
