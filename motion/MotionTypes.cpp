@@ -31,7 +31,8 @@ TWOROOMS_ENUM_NAMES(DT::MotionSequence::LoopTypeInitials, {"R", DT::MotionSequen
 namespace DT {
 
 void Motion::Describe(Platform::TypeBuilder<Motion>& type) {
-    type.Field("isAppend", &Motion::isAppend, "false: starts together with the step added before it")
+    type.About("One step of a motion sequence: a move, turn, scale or fade of a target, a wait or a callback.")
+        .Field("isAppend", &Motion::isAppend, "false: starts together with the step added before it")
         .Field("isGlobal", &Motion::isGlobal, "move and turn in world coordinates, else in the parent's")
         .Field("motionType", &Motion::motionType, "what the step does: Move, Rotate, Scale, Fade, Interval (a wait) or Callback")
         .Field("loopState", &Motion::loopState, "UseLoop: the step repeats `loop` times")
@@ -54,7 +55,8 @@ void Motion::Describe(Platform::TypeBuilder<Motion>& type) {
 }
 
 void MotionSequence::Describe(Platform::TypeBuilder<MotionSequence>& type) {
-    type.Field("hideHeader", &MotionSequence::hideHeader, "editing tools")
+    type.About("An edited animation: an ordered list of Motion steps, with loops and start and end events.")
+        .Field("hideHeader", &MotionSequence::hideHeader, "editing tools")
         .Field("onStartState", &MotionSequence::onStartState, "S: call OnStartEvent when the sequence starts")
         .Field("onCompleteState", &MotionSequence::onCompleteState, "C: call OnCompleteEvent when the sequence ends")
         .Field("loopState", &MotionSequence::loopState, "Loop: the whole sequence repeats `loop` times")
@@ -68,15 +70,18 @@ void MotionSequence::Describe(Platform::TypeBuilder<MotionSequence>& type) {
 }
 
 void MotionSequenceConfig::Describe(Platform::TypeBuilder<MotionSequenceConfig>& type) {
-    type.Field("motionSeq", &MotionSequenceConfig::motionSeq, "settings only: an asset names no scene objects");
+    type.About("Step settings shared by many animations, kept in a data file.")
+        .Field("motionSeq", &MotionSequenceConfig::motionSeq, "settings only: an asset names no scene objects");
 }
 
 void MotionSequenceEdit::Describe(Platform::TypeBuilder<MotionSequenceEdit>& type) {
-    type.Field("motionSeq", &MotionSequenceEdit::motionSeq, "the sequence played").Field("motionSeqConfig", &MotionSequenceEdit::motionSeqConfig, "may be empty");
+    type.About("A motion sequence owned by a component, with an optional shared config of step settings.")
+        .Field("motionSeq", &MotionSequenceEdit::motionSeq, "the sequence played").Field("motionSeqConfig", &MotionSequenceEdit::motionSeqConfig, "may be empty");
 }
 
 void MotionSequenceTarget::Describe(Platform::TypeBuilder<MotionSequenceTarget>& type) {
-    type.Field("motionSeq", &MotionSequenceTarget::motionSeq, "the sequence played")
+    type.About("The motion sequence of a motion player (a button press, a panel's show and hide).")
+        .Field("motionSeq", &MotionSequenceTarget::motionSeq, "the sequence played")
         .Field("editMode", &MotionSequenceTarget::editMode, "editing tools")
         .Field("motionSeqConfig", &MotionSequenceTarget::motionSeqConfig, "may be empty");
 }

@@ -10,7 +10,8 @@
 namespace Ember {
 
 void Pager::Describe(Platform::TypeBuilder<Pager>& type) {
-    type.Field("minNum", &Pager::minNum, "the first value")
+    type.About("A stepped number from minNum with back and next buttons; gimmicks tie it to flags.")
+        .Field("minNum", &Pager::minNum, "the first value")
         .Field("amount", &Pager::amount, "how many values: minNum to minNum + amount - 1")
         .Field("initNum", &Pager::initNum, "the value at the start")
         .Field("repeat", &Pager::repeat, "past the last value comes the first again, and back")
@@ -22,7 +23,8 @@ void Pager::Describe(Platform::TypeBuilder<Pager>& type) {
 }
 
 void DefaultPagerUI::Describe(Platform::TypeBuilder<DefaultPagerUI>& type) {
-    type.Field("backBtn", &DefaultPagerUI::backBtn, "the button that steps back")
+    type.About("The plain look of a pager: a number text with back and next buttons.")
+        .Field("backBtn", &DefaultPagerUI::backBtn, "the button that steps back")
         .Field("nextBtn", &DefaultPagerUI::nextBtn, "the button that steps forward")
         .Field("pagerRoot", &DefaultPagerUI::pagerRoot, "the object holding the pager's look")
         .Field("pagerNumText", &DefaultPagerUI::pagerNumText, "shows the value")

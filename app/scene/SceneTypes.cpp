@@ -29,7 +29,8 @@ void BaseSceneInit::Describe(Platform::TypeBuilder<BaseSceneInit>& type) {
 }
 
 void SceneToucher::Describe(Platform::TypeBuilder<SceneToucher>& type) {
-    type.Field("targetGraphicHitTesters", &SceneToucher::targetGraphicHitTesters, "the hit testers of drawn elements that take touches")
+    type.About("Blocks and allows all touches of a scene.")
+        .Field("targetGraphicHitTesters", &SceneToucher::targetGraphicHitTesters, "the hit testers of drawn elements that take touches")
         .Field("targetPhysicsHitTesters", &SceneToucher::targetPhysicsHitTesters, "the hit testers of scene objects that take touches")
         .Field("targetUIGroups", &SceneToucher::targetUIGroups, "the groups whose touches are blocked and allowed together")
         .Method("DisableTouch", &SceneToucher::DisableTouch)
@@ -37,17 +38,21 @@ void SceneToucher::Describe(Platform::TypeBuilder<SceneToucher>& type) {
 }
 
 void SceneMover::Describe(Platform::TypeBuilder<SceneMover>& type) {
-    type.Method("ExitToNext", &SceneMover::ExitToNextScene).Method("ExitToBack", &SceneMover::ExitToBackScene);
+    type.About("Enters and leaves scenes through the scene's transition, with the touches blocked while it plays.")
+        .Method("ExitToNext", &SceneMover::ExitToNextScene).Method("ExitToBack", &SceneMover::ExitToBackScene);
 }
 
-void SceneLoader::Describe(Platform::TypeBuilder<SceneLoader>& type) { type.Field("sceneName", &SceneLoader::sceneName, "the scene loaded"); }
+void SceneLoader::Describe(Platform::TypeBuilder<SceneLoader>& type) { type.About("Loads the next scene in the background, showing the progress.")
+        .Field("sceneName", &SceneLoader::sceneName, "the scene loaded"); }
 
 void SceneLoaderUI::Describe(Platform::TypeBuilder<SceneLoaderUI>& type) {
-    type.Field("perTxt", &SceneLoaderUI::perTxt, "shows the percentage loaded").Field("bar", &SceneLoaderUI::bar, "the bar filled as the scene loads");
+    type.About("Shows the loading progress as a percentage and a bar.")
+        .Field("perTxt", &SceneLoaderUI::perTxt, "shows the percentage loaded").Field("bar", &SceneLoaderUI::bar, "the bar filled as the scene loads");
 }
 
 void ScriptableAppData::Describe(Platform::TypeBuilder<ScriptableAppData>& type) {
-    type.Field("appName", &ScriptableAppData::appName, "the app's name")
+    type.About("The application's settings (a data file): names, store ids, frame rate and engine switches.")
+        .Field("appName", &ScriptableAppData::appName, "the app's name")
         .Field("appNameEn", &ScriptableAppData::appNameEn, "the app's name in English")
         .Field("androidAppID", &ScriptableAppData::androidAppID, "the app's id in the Android store")
         .Field("iOSAppID", &ScriptableAppData::iOSAppID, "the app's id in the iOS store")
@@ -59,14 +64,17 @@ void ScriptableAppData::Describe(Platform::TypeBuilder<ScriptableAppData>& type)
 }
 
 void AppConfig::Describe(Platform::TypeBuilder<AppConfig>& type) {
-    type.Field("initOnAwake", &AppConfig::initOnAwake, "apply the settings when the scene starts").Field("appData", &AppConfig::appData, "the app's settings");
+    type.About("Applies the application settings to the engine once per run.")
+        .Field("initOnAwake", &AppConfig::initOnAwake, "apply the settings when the scene starts").Field("appData", &AppConfig::appData, "the app's settings");
 }
 
 void ObjectLocalizerItem::Describe(Platform::TypeBuilder<ObjectLocalizerItem>& type) {
-    type.Field("obj_jp", &ObjectLocalizerItem::obj_jp, "shown in Japanese, hidden otherwise").Field("obj_en", &ObjectLocalizerItem::obj_en, "shown in English, hidden otherwise");
+    type.About("A pair of language objects: the Japanese and the English one.")
+        .Field("obj_jp", &ObjectLocalizerItem::obj_jp, "shown in Japanese, hidden otherwise").Field("obj_en", &ObjectLocalizerItem::obj_en, "shown in English, hidden otherwise");
 }
 
-void ObjectLocalizer::Describe(Platform::TypeBuilder<ObjectLocalizer>& type) { type.Field("items", &ObjectLocalizer::items, "the objects switched by language"); }
+void ObjectLocalizer::Describe(Platform::TypeBuilder<ObjectLocalizer>& type) { type.About("Pairs of language objects: in each pair the Japanese or the English one is shown.")
+        .Field("items", &ObjectLocalizer::items, "the objects switched by language"); }
 
 }  // namespace Ember
 

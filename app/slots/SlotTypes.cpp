@@ -12,7 +12,8 @@
 namespace Ember {
 
 void SaveSlotUI::Describe(Platform::TypeBuilder<SaveSlotUI>& type) {
-    type.Field("slotNo", &SaveSlotUI::slotNo, "the slot's number")
+    type.About("One save slot on the slot screen: its buttons and marks; every element may be absent.")
+        .Field("slotNo", &SaveSlotUI::slotNo, "the slot's number")
         .Field("useCopy", &SaveSlotUI::useCopy, "the slot offers copy and paste")
         .Field("noDataImg", &SaveSlotUI::noDataImg, "shown while the slot holds no save")
         .Field("copyBtn", &SaveSlotUI::copyBtn, "copies the slot's save")
@@ -31,7 +32,8 @@ void SaveSlotUI::Describe(Platform::TypeBuilder<SaveSlotUI>& type) {
 }
 
 void JsonSave::Describe(Platform::TypeBuilder<JsonSave>& type) {
-    type.Field("initOnAwake", &JsonSave::initOnAwake, "start when the scene starts")
+    type.About("The save slot screen: the slots, with their new game, continue, copy, paste and delete.")
+        .Field("initOnAwake", &JsonSave::initOnAwake, "start when the scene starts")
         .Field("pairedSlotOffset", &JsonSave::pairedSlotOffset, "0: a game is one folder")
         .Field("slots", &JsonSave::slots, "the save slots of the slot screen")
         .Field("overwriteConfirmModal", &JsonSave::overwriteConfirmModal, "asks before a new game overwrites a save")
@@ -50,7 +52,8 @@ void JsonSave::Describe(Platform::TypeBuilder<JsonSave>& type) {
 }
 
 void GameEntry::Describe(Platform::TypeBuilder<GameEntry>& type) {
-    type.Field("initOnAwake", &GameEntry::initOnAwake, "start when the scene starts")
+    type.About("The title's new game and continue buttons, which open the save slot screen.")
+        .Field("initOnAwake", &GameEntry::initOnAwake, "start when the scene starts")
         .Field("newGameBtn", &GameEntry::newGameBtn, "the new game button")
         .Field("loadGameBtn", &GameEntry::loadGameBtn, "the continue button")
         .Field("jsonSave", &GameEntry::jsonSave, "the save slot screen's controller")
@@ -61,7 +64,7 @@ void GameEntry::Describe(Platform::TypeBuilder<GameEntry>& type) {
         .Method("StartLoadGame", &GameEntry::StartLoadGame);
 }
 
-void SlotPlayerData::Describe(Platform::TypeBuilder<SlotPlayerData>&) {}
+void SlotPlayerData::Describe(Platform::TypeBuilder<SlotPlayerData>& type) { type.About("The player data of a save slot (play time, cleared), read from and written to its file."); }
 
 }  // namespace Ember
 

@@ -118,7 +118,8 @@ void GimmickPost::Describe(Platform::TypeBuilder<GimmickPost>& type) {
         .Method("DoGimmick", &GimmickPost::DoGimmick);
 }
 
-void BaseExtraGimmick::Describe(Platform::TypeBuilder<BaseExtraGimmick>& type) { type.Inherit<BaseGimmick>(); }
+void BaseExtraGimmick::Describe(Platform::TypeBuilder<BaseExtraGimmick>& type) { type.About("Base of the game's own gimmicks (objects named EX__<name>).")
+        .Inherit<BaseGimmick>(); }
 
 void ItemObtainGimmick::Describe(Platform::TypeBuilder<ItemObtainGimmick>& type) {
     type.About("Gives items when touched and hides itself once obtained.")
@@ -147,7 +148,8 @@ void AttachItemGimmick::Describe(Platform::TypeBuilder<AttachItemGimmick>& type)
 }
 
 void RemoveGimmick::Describe(Platform::TypeBuilder<RemoveGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
+    type.About("A placed object that can be taken off (RM__<name>): a touch clears its attach flag, gives its item back and hides it.")
+        .Inherit<ButtonGimmick>()
         .Field("attachFlag", &RemoveGimmick::attachFlag, "the flag of the place: cleared when the object is taken off; shown while it is true")
         .Field("obtainItem", &RemoveGimmick::obtainItem, "taking the object off gives itemObtainGroup back")
         .Field("itemObtainGroup", &RemoveGimmick::itemObtainGroup, "with obtainItem: the item (and amount) given back")
@@ -182,7 +184,8 @@ void QueueInputGimmick::Describe(Platform::TypeBuilder<QueueInputGimmick>& type)
 }
 
 void FlagInputGimmick::Describe(Platform::TypeBuilder<FlagInputGimmick>& type) {
-    type.Inherit<BaseGimmick>()
+    type.About("Appends the current value of another flag to a text flag (FI__<name>), then runs the post effects.")
+        .Inherit<BaseGimmick>()
         .Field("refFlag", &FlagInputGimmick::refFlag, "the flag read")
         .Field("inputFlag", &FlagInputGimmick::inputFlag, "the text flag written")
         .Field("inputLength", &FlagInputGimmick::inputLength, "how many symbols are kept (1 or more)")
@@ -193,7 +196,8 @@ void FlagInputGimmick::Describe(Platform::TypeBuilder<FlagInputGimmick>& type) {
 }
 
 void PagerGimmick::Describe(Platform::TypeBuilder<PagerGimmick>& type) {
-    type.Inherit<BaseGimmick>()
+    type.About("A dial (PG__<name>) on a Pager: every turn writes the value into the pager flag and runs the post effects.")
+        .Inherit<BaseGimmick>()
         .Field("pagerFlag", &PagerGimmick::pagerFlag, "the text flag that holds the dial's value, in decimal")
         .Field("resetOnSync", &PagerGimmick::resetOnSync, "a sync turns the dial back to its first value")
         .Field("pagerBackMessage", &PagerGimmick::pagerBackMessage, "message table shown on a turn back")
@@ -226,21 +230,24 @@ void FlagActiveGimmick::Describe(Platform::TypeBuilder<FlagActiveGimmick>& type)
 }
 
 void PushActionGimmick::Describe(Platform::TypeBuilder<PushActionGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
+    type.About("A button that fires after triggerCount presses in a row (PA__<name>), once per game.")
+        .Inherit<ButtonGimmick>()
         .Field("triggerCount", &PushActionGimmick::triggerCount, "how many presses in a row fire the button")
         .Field("triggerFlag", &PushActionGimmick::triggerFlag, "set true when the button fires; it fires once per game")
         .Field("actionGimmicks", &PushActionGimmick::actionGimmicks, "the gimmicks run when the button fires");
 }
 
 void TimeLagGimmick::Describe(Platform::TypeBuilder<TimeLagGimmick>& type) {
-    type.Inherit<BaseGimmick>()
+    type.About("A counter of view moves (TL__<name>): after `time` moves it sets completeFlag.")
+        .Inherit<BaseGimmick>()
         .Field("completeFlag", &TimeLagGimmick::completeFlag, "set true after `time` counted view moves")
         .Field("time", &TimeLagGimmick::time, "how many view moves (or DoGimmick calls) set completeFlag")
         .Method("ResetCount", &TimeLagGimmick::ResetCount);
 }
 
 void ViewMoveGimmick::Describe(Platform::TypeBuilder<ViewMoveGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
+    type.About("A touch that moves to another view (VM__<name>), with its own step sound when given.")
+        .Inherit<ButtonGimmick>()
         .Field("view", &ViewMoveGimmick::view, "the view moved to")
         .Field("moveAudio", &ViewMoveGimmick::moveAudio, "played on the move instead of the view's step sound")
         .Field("vScreenUI", &ViewMoveGimmick::vScreenUI, "the view screen shown on the move instead of the room's own")
@@ -248,7 +255,8 @@ void ViewMoveGimmick::Describe(Platform::TypeBuilder<ViewMoveGimmick>& type) {
         .Method("MoveView", &ViewMoveGimmick::MoveView);
 }
 
-void VoidGimmick::Describe(Platform::TypeBuilder<VoidGimmick>& type) { type.Inherit<BaseGimmick>(); }
+void VoidGimmick::Describe(Platform::TypeBuilder<VoidGimmick>& type) { type.About("A carrier of lock and post effects without an action of its own (VO__<name>).")
+        .Inherit<BaseGimmick>(); }
 
 void BaseMovieGimmick::Describe(Platform::TypeBuilder<BaseMovieGimmick>& type) {
     type.Inherit<BaseGimmick>()
@@ -260,7 +268,8 @@ void BaseMovieGimmick::Describe(Platform::TypeBuilder<BaseMovieGimmick>& type) {
 }
 
 void PopMovieGimmick::Describe(Platform::TypeBuilder<PopMovieGimmick>& type) {
-    type.Inherit<BaseMovieGimmick>()
+    type.About("The plain movie: its object grows from nothing to full size, stays for holdTime seconds, and the movie ends.")
+        .Inherit<BaseMovieGimmick>()
         .Field("target", &PopMovieGimmick::target, "the own object when empty")
         .Field("duration", &PopMovieGimmick::duration, "seconds the object takes to grow to full size")
         .Field("holdTime", &PopMovieGimmick::holdTime, "seconds the object stays at full size before the movie ends");

@@ -13,12 +13,14 @@
 namespace EG {
 
 void ItemID::Describe(Platform::TypeBuilder<ItemID>& type) {
-    type.Field("itemID", &ItemID::itemID, Platform::FieldKind::ItemId, "the id of an item unit (IT__) of the room")
+    type.About("A reference to one item of the room.")
+        .Field("itemID", &ItemID::itemID, Platform::FieldKind::ItemId, "the id of an item unit (IT__) of the room")
         .Field("type", &ItemID::type, "R: must be set; N: may stay empty; X: not used")
         .Shorthand("itemID");
 }
 
-void ItemUnit::Describe(Platform::TypeBuilder<ItemUnit>& type) { type.Field("touch", &ItemUnit::touch, "the tap that selects the item; filled in when empty"); }
+void ItemUnit::Describe(Platform::TypeBuilder<ItemUnit>& type) { type.About("One item that can be held, on an object named IT__<id> under the inventory.")
+        .Field("touch", &ItemUnit::touch, "the tap that selects the item; filled in when empty"); }
 
 void ItemMain::Describe(Platform::TypeBuilder<ItemMain>& type) {
     type.About("The room's inventory: the item units (objects named IT__<id> with an ItemUnit) below it.")
@@ -33,7 +35,8 @@ void ItemMain::Describe(Platform::TypeBuilder<ItemMain>& type) {
 }
 
 void ItemDetail::Describe(Platform::TypeBuilder<ItemDetail>& type) {
-    type.Field("window", &ItemDetail::window, "the window that shows an item's detail")
+    type.About("The item detail window: shows the close-up of the selected item, opened by tapping it again.")
+        .Field("window", &ItemDetail::window, "the window that shows an item's detail")
         .Field("openDetailAudio", &ItemDetail::openDetailAudio, "played when the detail opens")
         .Field("closeDetailAudio", &ItemDetail::closeDetailAudio, "played when the detail closes")
         .Method("CloseDetail", &ItemDetail::CloseDetail)
@@ -41,7 +44,8 @@ void ItemDetail::Describe(Platform::TypeBuilder<ItemDetail>& type) {
 }
 
 void ItemUnitUI::Describe(Platform::TypeBuilder<ItemUnitUI>& type) {
-    type.Field("selectImg", &ItemUnitUI::selectImg, Platform::FieldKind::Picture, "the picture of the selection frame").Field("selectObj", &ItemUnitUI::selectObj, "the marker shown on the selected item; made when empty");
+    type.About("The plain item look: a selection marker shown while the item is selected.")
+        .Field("selectImg", &ItemUnitUI::selectImg, Platform::FieldKind::Picture, "the picture of the selection frame").Field("selectObj", &ItemUnitUI::selectObj, "the marker shown on the selected item; made when empty");
 }
 
 }  // namespace EG

@@ -30,10 +30,12 @@ void EscGameMain::Describe(Platform::TypeBuilder<EscGameMain>& type) {
         .Method("Init", &EscGameMain::Init);
 }
 
-void UnitGetter::Describe(Platform::TypeBuilder<UnitGetter>& type) { type.Field("unitRoot", &UnitGetter::unitRoot, "the object whose direct children are the store's units"); }
+void UnitGetter::Describe(Platform::TypeBuilder<UnitGetter>& type) { type.About("Finds a store's units by id: the direct children of unitRoot.")
+        .Field("unitRoot", &UnitGetter::unitRoot, "the object whose direct children are the store's units"); }
 
 void GameToucher::Describe(Platform::TypeBuilder<GameToucher>& type) {
-    type.Field("targetGraphicHitTesters", &GameToucher::targetGraphicHitTesters, "the hit testers of drawn elements switched off while the room blocks touches")
+    type.About("The room-wide touch switch on the room's main object: turns the room's touches off and on around animations.")
+        .Field("targetGraphicHitTesters", &GameToucher::targetGraphicHitTesters, "the hit testers of drawn elements switched off while the room blocks touches")
         .Field("targetPhysicsHitTesters", &GameToucher::targetPhysicsHitTesters, "the hit testers of scene objects switched off while the room blocks touches")
         .Field("targetUIGroups", &GameToucher::targetUIGroups, "the groups that stop passing touches while the room blocks them")
         .Method("EnableTouch", &GameToucher::EnableTouch)
@@ -41,7 +43,8 @@ void GameToucher::Describe(Platform::TypeBuilder<GameToucher>& type) {
 }
 
 void DebugPreset::Describe(Platform::TypeBuilder<DebugPreset>& type) {
-    type.Field("initFlags", &DebugPreset::initFlags, "the flags written after a new game starts")
+    type.About("A development aid on the room's main object: puts a new game into a prepared state (flags, items, a view).")
+        .Field("initFlags", &DebugPreset::initFlags, "the flags written after a new game starts")
         .Field("initItems", &DebugPreset::initItems, "the items given after a new game starts")
         .Field("initView", &DebugPreset::initView, "the view moved to after a new game starts; none when empty")
         .Field("flagRandoms", &DebugPreset::flagRandoms, "the random flags drawn before initFlags are written");

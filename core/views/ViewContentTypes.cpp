@@ -10,7 +10,8 @@
 namespace EG {
 
 void ViewID::Describe(Platform::TypeBuilder<ViewID>& type) {
-    type.Field("viewID", &ViewID::viewID, Platform::FieldKind::ViewId, "the id of a view unit (V__) of the room, or BACK for the previous view")
+    type.About("A reference to one view of the room; BACK names the back neighbour of the current view.")
+        .Field("viewID", &ViewID::viewID, Platform::FieldKind::ViewId, "the id of a view unit (V__) of the room, or BACK for the previous view")
         .Field("type", &ViewID::type, "R: must be set; N: may stay empty; X: not used")
         .Shorthand("viewID");
 }
@@ -35,7 +36,8 @@ void ViewMain::Describe(Platform::TypeBuilder<ViewMain>& type) {
 }
 
 void ViewMoveUI::Describe(Platform::TypeBuilder<ViewMoveUI>& type) {
-    type.Field("buttonRoot", &ViewMoveUI::buttonRoot, "the object holding the arrows; hidden with the view arrows")
+    type.About("The plain move buttons: left, right and back under one root object.")
+        .Field("buttonRoot", &ViewMoveUI::buttonRoot, "the object holding the arrows; hidden with the view arrows")
         .Field("lBtn", &ViewMoveUI::lBtn, "the left arrow: moves to the view's left neighbour")
         .Field("rBtn", &ViewMoveUI::rBtn, "the right arrow: moves to the view's right neighbour")
         .Field("bBtn", &ViewMoveUI::bBtn, "the back arrow: moves to the view's back neighbour");

@@ -10,7 +10,8 @@ TWOROOMS_ENUM_NAMES(Quince::DTRotationPagerUI::Axis, {"X", Quince::DTRotationPag
 namespace Quince {
 
 void DTDialMovePagerUI::Describe(Platform::TypeBuilder<DTDialMovePagerUI>& type) {
-    type.Field("backBtn", &DTDialMovePagerUI::backBtn, "the button that steps back")
+    type.About("A pager shown as a counter wheel: the children of pagerRoot are the pages, sliding in from above at every step.")
+        .Field("backBtn", &DTDialMovePagerUI::backBtn, "the button that steps back")
         .Field("nextBtn", &DTDialMovePagerUI::nextBtn, "the button that steps forward")
         .Field("pagerRoot", &DTDialMovePagerUI::pagerRoot, "holds the pages: its direct children, one per value")
         .Field("disableOnEnd", &DTDialMovePagerUI::disableOnEnd, "hide a button at its end of the range")
@@ -20,7 +21,8 @@ void DTDialMovePagerUI::Describe(Platform::TypeBuilder<DTDialMovePagerUI>& type)
 }
 
 void DTRotationPagerUI::Describe(Platform::TypeBuilder<DTRotationPagerUI>& type) {
-    type.Field("backBtn", &DTRotationPagerUI::backBtn, "the button that steps back")
+    type.About("A pager shown as a combination dial: its objects turn about one axis by an equal share of a turn per step.")
+        .Field("backBtn", &DTRotationPagerUI::backBtn, "the button that steps back")
         .Field("nextBtn", &DTRotationPagerUI::nextBtn, "the button that steps forward")
         .Field("targetObjs", &DTRotationPagerUI::targetObjs, "turned together")
         .Field("duration", &DTRotationPagerUI::duration, "seconds of one turn")

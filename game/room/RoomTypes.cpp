@@ -21,11 +21,13 @@
 namespace Quince {
 
 void SceneCamera::Describe(Platform::TypeBuilder<SceneCamera>& type) {
-    type.Field("backgroundColor", &SceneCamera::backgroundColor, "the colour behind everything the scene draws").Field("sortOrder", &SceneCamera::sortOrder, "cameras with a higher order draw on top");
+    type.About("What a scene is seen through: the colour behind everything and the interface layers in front.")
+        .Field("backgroundColor", &SceneCamera::backgroundColor, "the colour behind everything the scene draws").Field("sortOrder", &SceneCamera::sortOrder, "cameras with a higher order draw on top");
 }
 
 void GameSceneInit::Describe(Platform::TypeBuilder<GameSceneInit>& type) {
-    type.Inherit<Ember::BaseSceneInit>()
+    type.About("Starts the host scene: loads both rooms, then switches between them and carries the flags from room to room.")
+        .Inherit<Ember::BaseSceneInit>()
         .Field("debugContinue", &GameSceneInit::debugContinue, "the debug start that continues a prepared game; may be left out")
         .Field("loadingWindow", &GameSceneInit::loadingWindow, "the window shown while a scene loads")
         .Field("loaderUI1", &GameSceneInit::loaderUI1, "the first loading screen")
@@ -35,7 +37,8 @@ void GameSceneInit::Describe(Platform::TypeBuilder<GameSceneInit>& type) {
 }
 
 void RoomSceneInit::Describe(Platform::TypeBuilder<RoomSceneInit>& type) {
-    type.Inherit<Ember::BaseSceneInit>()
+    type.About("Starts a room scene, each a complete escape game of its own, and wires its menu, lamp, music and character.")
+        .Inherit<Ember::BaseSceneInit>()
         .Field("egMain", &RoomSceneInit::egMain, "the room's main object")
         .Field("gameConfig", &RoomSceneInit::gameConfig, "the game's configuration")
         .Field("gameTips", &RoomSceneInit::gameTips, "the tips shown in the room")
@@ -64,11 +67,13 @@ void RoomSceneInit::Describe(Platform::TypeBuilder<RoomSceneInit>& type) {
 }
 
 void GameMenu::Describe(Platform::TypeBuilder<GameMenu>& type) {
-    type.Field("header", &GameMenu::header, "the menu's header bar").Field("menuBtn", &GameMenu::menuBtn, "the button that opens the menu").Method("Init", &GameMenu::Init);
+    type.About("The room's menu access: a header bar on tall screens, a single menu button otherwise.")
+        .Field("header", &GameMenu::header, "the menu's header bar").Field("menuBtn", &GameMenu::menuBtn, "the button that opens the menu").Method("Init", &GameMenu::Init);
 }
 
 void RoomSceneResizer::Describe(Platform::TypeBuilder<RoomSceneResizer>& type) {
-    type.Field("escGameRoot", &RoomSceneResizer::escGameRoot, "the root of the room's content, scaled to fit")
+    type.About("Moves a room's parts for tall screens.")
+        .Field("escGameRoot", &RoomSceneResizer::escGameRoot, "the root of the room's content, scaled to fit")
         .Field("roomSwitchBtn", &RoomSceneResizer::roomSwitchBtn, "the room switch button, placed for the display")
         .Field("menuHeader", &RoomSceneResizer::menuHeader, "the menu's header, placed at the top")
         .Field("menuBg2", &RoomSceneResizer::menuBg2, "the menu's second background, stretched to fit")

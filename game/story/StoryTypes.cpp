@@ -17,7 +17,8 @@
 namespace Quince {
 
 void TitleMovieSceneInit::Describe(Platform::TypeBuilder<TitleMovieSceneInit>& type) {
-    type.Inherit<Ember::BaseSceneInit>()
+    type.About("Starts the opening scene: the talk starts when the scene's transition has entered.")
+        .Inherit<Ember::BaseSceneInit>()
         .Field("skipBtn", &TitleMovieSceneInit::skipBtn, "the button that skips the opening")
         .Field("skipModal", &TitleMovieSceneInit::skipModal, "the window that asks before skipping")
         .Field("titleTalkWindow", &TitleMovieSceneInit::titleTalkWindow, "the opening conversation")
@@ -26,7 +27,8 @@ void TitleMovieSceneInit::Describe(Platform::TypeBuilder<TitleMovieSceneInit>& t
 }
 
 void EndingMovieSceneInit::Describe(Platform::TypeBuilder<EndingMovieSceneInit>& type) {
-    type.Inherit<Ember::BaseSceneInit>()
+    type.About("Starts the ending scene: the ending talk, the congratulations and the closing texts.")
+        .Inherit<Ember::BaseSceneInit>()
         .Field("fadeWhite", &EndingMovieSceneInit::fadeWhite, "the white cover faded in at the end")
         .Field("texts", &EndingMovieSceneInit::texts, "the closing texts")
         .Field("congrats", &EndingMovieSceneInit::congrats, "the first congratulation line")
@@ -47,7 +49,8 @@ void EndingMovieSceneInit::Describe(Platform::TypeBuilder<EndingMovieSceneInit>&
 }
 
 void ClearSceneInit::Describe(Platform::TypeBuilder<ClearSceneInit>& type) {
-    type.Inherit<Ember::BaseSceneInit>()
+    type.About("Starts the closing screen: marks the slot as cleared, offers the review and the way back to the title.")
+        .Inherit<Ember::BaseSceneInit>()
         .Field("reviewBtn", &ClearSceneInit::reviewBtn, "the button that asks for a review")
         .Field("homeModal", &ClearSceneInit::homeModal, "the window that asks before going back to the title")
         .Field("review", &ClearSceneInit::review, "the review request")
@@ -56,16 +59,18 @@ void ClearSceneInit::Describe(Platform::TypeBuilder<ClearSceneInit>& type) {
 }
 
 void MovieSceneResizer::Describe(Platform::TypeBuilder<MovieSceneResizer>& type) {
-    type.Field("talkBox", &MovieSceneResizer::talkBox, "the talk box, placed for the display").Field("skipBtn", &MovieSceneResizer::skipBtn, "the skip button, placed for the display");
+    type.About("Places the talk box and the skip button of the opening and ending for tall screens.")
+        .Field("talkBox", &MovieSceneResizer::talkBox, "the talk box, placed for the display").Field("skipBtn", &MovieSceneResizer::skipBtn, "the skip button, placed for the display");
 }
 
 void ClearSceneResizer::Describe(Platform::TypeBuilder<ClearSceneResizer>& type) {
-    type.Field("buttons", &ClearSceneResizer::buttons, "the buttons, placed for the display")
+    type.About("Places the clear scene's buttons and texts for tall screens.")
+        .Field("buttons", &ClearSceneResizer::buttons, "the buttons, placed for the display")
         .Field("text1", &ClearSceneResizer::text1, "the first line, placed for the display")
         .Field("text2", &ClearSceneResizer::text2, "the second line, placed for the display");
 }
 
-void PlayTimeCounter::Describe(Platform::TypeBuilder<PlayTimeCounter>&) {}
+void PlayTimeCounter::Describe(Platform::TypeBuilder<PlayTimeCounter>& type) { type.About("Counts the play time of the running game into its slot's player data."); }
 
 }  // namespace Quince
 

@@ -11,11 +11,13 @@
 namespace Quince {
 
 void TalkDataItem::Describe(Platform::TypeBuilder<TalkDataItem>& type) {
-    type.Field("actor", &TalkDataItem::actor, "who speaks the line").Field("textJP", &TalkDataItem::textJP, "the line in Japanese").Field("textEN", &TalkDataItem::textEN, "the line in English");
+    type.About("One line of a talk: who says it, in Japanese and in English.")
+        .Field("actor", &TalkDataItem::actor, "who speaks the line").Field("textJP", &TalkDataItem::textJP, "the line in Japanese").Field("textEN", &TalkDataItem::textEN, "the line in English");
 }
 
 void ScriptableTalkData::Describe(Platform::TypeBuilder<ScriptableTalkData>& type) {
-    type.Field("items", &ScriptableTalkData::items, "the lines of the conversation");
+    type.About("The lines of one talk (a data file).")
+        .Field("items", &ScriptableTalkData::items, "the lines of the conversation");
 }
 
 void BaseTalkWindow::Describe(Platform::TypeBuilder<BaseTalkWindow>& type) {
@@ -37,7 +39,8 @@ void TalkBoxWindow::Describe(Platform::TypeBuilder<TalkBoxWindow>& type) {
 }
 
 void TitleTalkWindow::Describe(Platform::TypeBuilder<TitleTalkWindow>& type) {
-    type.Inherit<TalkBoxWindow>()
+    type.About("The opening talk: the talk box over the opening's backgrounds, with its music.")
+        .Inherit<TalkBoxWindow>()
         .Field("bgImages", &TitleTalkWindow::bgImages, "the backgrounds shown during the opening")
         .Field("bgBlack", &TitleTalkWindow::bgBlack, "a black cover, faded by its colour's alpha")
         .Field("blackAudio", &TitleTalkWindow::blackAudio, "played when the screen turns black")
@@ -45,7 +48,8 @@ void TitleTalkWindow::Describe(Platform::TypeBuilder<TitleTalkWindow>& type) {
 }
 
 void EndingTalkWindow::Describe(Platform::TypeBuilder<EndingTalkWindow>& type) {
-    type.Inherit<TalkBoxWindow>().Field("player2", &EndingTalkWindow::player2, "the second character, shown when she speaks");
+    type.About("The ending talk: the talk box over the ending picture.")
+        .Inherit<TalkBoxWindow>().Field("player2", &EndingTalkWindow::player2, "the second character, shown when she speaks");
 }
 
 }  // namespace Quince

@@ -11,7 +11,8 @@
 namespace Quince {
 
 void TitleSceneInit::Describe(Platform::TypeBuilder<TitleSceneInit>& type) {
-    type.Inherit<Ember::BaseSceneInit>()
+    type.About("Starts the title: settings, the save slot screen, the game entry and the ads.")
+        .Inherit<Ember::BaseSceneInit>()
         .Field("appConfig", &TitleSceneInit::appConfig, "the app's configuration")
         .Field("jsonSave", &TitleSceneInit::jsonSave, "the save store")
         .Field("gameEntry", &TitleSceneInit::gameEntry, "the game's entry point")
@@ -23,7 +24,8 @@ void TitleSceneInit::Describe(Platform::TypeBuilder<TitleSceneInit>& type) {
 }
 
 void TitleSceneResizer::Describe(Platform::TypeBuilder<TitleSceneResizer>& type) {
-    type.Field("logo", &TitleSceneResizer::logo, "the logo, placed for the display")
+    type.About("Places the title's logo and buttons for tall screens.")
+        .Field("logo", &TitleSceneResizer::logo, "the logo, placed for the display")
         .Field("buttons", &TitleSceneResizer::buttons, "the buttons, placed for the display")
         .Field("newGameBtn", &TitleSceneResizer::newGameBtn, "the new game button")
         .Field("loadGameBtn", &TitleSceneResizer::loadGameBtn, "the continue button");

@@ -19,14 +19,17 @@ TWOROOMS_ENUM_NAMES(Platform::TextAlign, {"TopLeft", Platform::TextAlign::TopLef
 
 namespace Platform {
 
-void Canvas::Describe(TypeBuilder<Canvas>& type) { type.Field("sortOrder", &Canvas::sortOrder, "canvases with a higher order draw on top"); }
+void Canvas::Describe(TypeBuilder<Canvas>& type) { type.About("Marks the root of an interface layer.")
+        .Field("sortOrder", &Canvas::sortOrder, "canvases with a higher order draw on top"); }
 
 void Group::Describe(TypeBuilder<Group>& type) {
-    type.Field("alpha", &Group::alpha, "the opacity of the object and all below it, 0..1").Field("blocksHits", &Group::blocksHits, "false: pointers pass through everything below").Field("interactable", &Group::interactable, "false: the controls below hear no pointers (they still catch them)");
+    type.About("Transparency and hit switch for a whole subtree of objects.")
+        .Field("alpha", &Group::alpha, "the opacity of the object and all below it, 0..1").Field("blocksHits", &Group::blocksHits, "false: pointers pass through everything below").Field("interactable", &Group::interactable, "false: the controls below hear no pointers (they still catch them)");
 }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
-    type.Field("color", &Graphic::color, "the tint").Field("hitTarget", &Graphic::hitTarget, "pointers stop at this element");
+    type.About("Base of drawn interface elements: a colour and whether pointers can hit its rect.")
+        .Field("color", &Graphic::color, "the tint").Field("hitTarget", &Graphic::hitTarget, "pointers stop at this element");
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {
@@ -40,7 +43,8 @@ void Image::Describe(TypeBuilder<Image>& type) {
 }
 
 void Text::Describe(TypeBuilder<Text>& type) {
-    type.Inherit<Graphic>()
+    type.About("A text element: size, alignment, wrapping, rich-text tags and letter-by-letter reveal.")
+        .Inherit<Graphic>()
         .Field("text", &Text::text, "the text shown (rich-text tags allowed)")
         .Field("fontSize", &Text::fontSize, "the letters' size")
         .Field("align", &Text::align, "where the lines sit in the rect")
@@ -51,7 +55,8 @@ void Text::Describe(TypeBuilder<Text>& type) {
         .Field("lineSpacing", &Text::lineSpacing, "the space between lines, in lines");
 }
 
-void ClickEvent::Describe(TypeBuilder<ClickEvent>& type) { type.Field("onClick", &ClickEvent::onClick, "called on a click"); }
+void ClickEvent::Describe(TypeBuilder<ClickEvent>& type) { type.About("The plainest touch control: runs its event when the object is clicked.")
+        .Field("onClick", &ClickEvent::onClick, "called on a click"); }
 
 }  // namespace Platform
 
