@@ -40,6 +40,7 @@ void JsonSave::Describe(Platform::TypeBuilder<JsonSave>& type) {
         .Field("deleteConfirmModal", &JsonSave::deleteConfirmModal, "asks before a save is deleted")
         .Field("pasteConfirmModal", &JsonSave::pasteConfirmModal, "asks before a copied save is pasted")
         .Field("pasteOverwriteConfirmModal", &JsonSave::pasteOverwriteConfirmModal, "asks before a paste overwrites a save")
+        .Field("startOverModal", &JsonSave::startOverModal, "asks whether to start a damaged slot over")
         .Field("deleteCompleteModal", &JsonSave::deleteCompleteModal, "says that the save is deleted")
         .Field("pasteCompleteModal", &JsonSave::pasteCompleteModal, "says that the save is pasted")
         .Field("OnNewGameMode", &JsonSave::OnNewGameMode, "called when the slot screen opens to start a new game")

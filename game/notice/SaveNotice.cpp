@@ -21,6 +21,8 @@ void SaveNotice::Update(float deltaTime) {
     Ember::JsonSaveModel::RetryUnsavedRecords();
 }
 
+bool SaveNotice::WantsFrames() const { return Ember::JsonSaveModel::HasUnsavedRecords(); }
+
 void SaveNotice::Close() {
     if (panel) panel->SetActive(false);
 }

@@ -17,6 +17,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string kContentDir = std::string(TWOROOMS_TESTS_DIR) + "/../content";
 using Platform::ContentProblem;
 using Platform::Severity;
 
@@ -124,10 +126,10 @@ protected:
         Platform::Log::SetQuiet(true);
         copy_ = new fs::path(UniqueTestFolder("content-check"));
         fs::remove_all(*copy_);
-        fs::copy(TWOROOMS_CONTENT_DIR, *copy_, fs::copy_options::recursive);
+        fs::copy(kContentDir, *copy_, fs::copy_options::recursive);
     }
     static void TearDownTestSuite() {
-        Platform::ContentRoot::SetFolder(TWOROOMS_CONTENT_DIR);
+        Platform::ContentRoot::SetFolder(kContentDir);
         fs::remove_all(*copy_);
         delete copy_;
     }
@@ -295,7 +297,7 @@ TEST(ContentCheckerReferenceTest, AViewWithALockedDrawerChecksCleanAndItsMistake
         ASSERT_EQ(problems.size(), 1u) << Texts(problems);
         EXPECT_NE(problems[0].Text().find(edit.problem), std::string::npos) << problems[0].Text();
     }
-    Platform::ContentRoot::SetFolder(TWOROOMS_CONTENT_DIR);
+    Platform::ContentRoot::SetFolder(kContentDir);
     fs::remove_all(folder);
 }
 

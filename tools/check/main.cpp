@@ -46,11 +46,26 @@ int Check(const char* folder) {
 
 }  // namespace
 
+namespace {
+const char* const kUsage =
+    "usage: tworooms-check CONTENT_DIR | --reference FILE | --reference-is-current FILE\n"
+    "Checks every scene file of the content folder (references, prefixes, flag keys and\n"
+    "their value types, text ids, assets, templates, ...) and prints one line per problem\n"
+    "with its file and line, then the number of problems and warnings. Exit code 0 when\n"
+    "there is no problem, 1 otherwise.\n"
+    "  --reference FILE             writes the authoring reference (docs/content-reference.md)\n"
+    "  --reference-is-current FILE  exit code 1 when FILE is not the current reference\n";
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     Platform::Log::SetQuiet(true);
     if (argc == 3 && std::strcmp(argv[1], "--reference") == 0) return WriteReference(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--reference-is-current") == 0) return ReferenceIsCurrent(argv[2]);
     if (argc == 2 && argv[1][0] != '-') return Check(argv[1]);
-    std::fprintf(stderr, "usage: tworooms-check CONTENT_DIR | --reference FILE | --reference-is-current FILE\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
