@@ -155,7 +155,7 @@ void RemoveGimmick::Describe(Platform::TypeBuilder<RemoveGimmick>& type) {
         .Field("itemObtainGroup", &RemoveGimmick::itemObtainGroup, "with obtainItem: the item (and amount) given back")
         .Field("itemObtainFlag", &RemoveGimmick::itemObtainFlag, "set once the item has been given; the obtain sound plays only the first time")
         .Field("disableGimmick", &RemoveGimmick::disableGimmick, "the object can no longer be taken off")
-        .Field("removeAudio", &RemoveGimmick::removeAudio, "played when the object is taken off again after the first time")
+        .Field("removeAudio", &RemoveGimmick::removeAudio, "played when the object is taken off; the first give-back plays the obtain sound instead")
         .Field("targetObjs", &RemoveGimmick::targetObjs, "objects hidden with this one when it is taken off")
         .Field("removeMessage", &RemoveGimmick::removeMessage, "message table shown when the object is taken off");
 }
