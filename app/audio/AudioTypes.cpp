@@ -37,6 +37,8 @@ void BgmPlayer::Describe(Platform::TypeBuilder<BgmPlayer>& type) {
 
 }  // namespace Ember
 
+void Ember::AudioIDMarker::Describe(Platform::TypeBuilder<Ember::AudioIDMarker>& type) { type.About("Marks a one-shot sound played with a control id; set by the audio, not by content."); }
+
 TWOROOMS_REGISTER_COMPONENT(Ember::Audio, "Audio")
 TWOROOMS_REGISTER_COMPONENT(Ember::AudioIDMarker, "AudioIDMarker")
 TWOROOMS_REGISTER_COMPONENT(Ember::BgmPlayer, "BgmPlayer")

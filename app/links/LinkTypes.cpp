@@ -40,6 +40,8 @@ void WebLink::Describe(Platform::TypeBuilder<WebLink>& type) {
 
 }  // namespace Ember
 
+void Ember::ReviewManager::Describe(Platform::TypeBuilder<Ember::ReviewManager>& type) { type.About("The one access to the store's in-app review prompt, on the clear scene."); }
+
 TWOROOMS_REGISTER_COMPONENT(Ember::ReviewManager, "ReviewManager")
 TWOROOMS_REGISTER_COMPONENT(Ember::Review, "Review")
 TWOROOMS_REGISTER_COMPONENT(Ember::Share, "Share")

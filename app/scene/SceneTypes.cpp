@@ -78,6 +78,10 @@ void ObjectLocalizer::Describe(Platform::TypeBuilder<ObjectLocalizer>& type) { t
 
 }  // namespace Ember
 
+void Ember::ActiveLocalizer::Describe(Platform::TypeBuilder<Ember::ActiveLocalizer>& type) { type.About("Shows its child \"jp\" in Japanese and its child \"en\" otherwise."); }
+
+void Ember::Localizer::Describe(Platform::TypeBuilder<Ember::Localizer>& type) { type.About("The device's language: Japanese exactly when the system language is Japanese."); }
+
 TWOROOMS_REGISTER_COMPONENT(Ember::BaseSceneInit, "BaseSceneInit")
 TWOROOMS_REGISTER_COMPONENT(Ember::BaseSceneMovie, "BaseSceneMovie")
 TWOROOMS_REGISTER_COMPONENT(Ember::SceneMover, "SceneMover")

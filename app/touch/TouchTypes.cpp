@@ -68,6 +68,8 @@ void ETDrag::Describe(Platform::TypeBuilder<ETDrag>& type) {
 
 }  // namespace Ember
 
+void Ember::PointerEntryList::Describe(Platform::TypeBuilder<Ember::PointerEntryList>& type) { type.About("Runs its entries of the matching pointer kind (down, up, click, enter, exit) in list order."); }
+
 TWOROOMS_REGISTER_COMPONENT(Ember::PointerEntryList, "PointerEntryList")
 TWOROOMS_REGISTER_COMPONENT(Ember::BaseTouch, "BaseTouch")
 TWOROOMS_REGISTER_COMPONENT(Ember::BaseTouchMovie, "BaseTouchMovie")

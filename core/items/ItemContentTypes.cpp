@@ -14,16 +14,16 @@ namespace EG {
 
 void ItemID::Describe(Platform::TypeBuilder<ItemID>& type) {
     type.About("A reference to one item of the room.")
-        .Field("itemID", &ItemID::itemID, Platform::FieldKind::ItemId, "the id of an item unit (IT__) of the room")
+        .Field("itemID", &ItemID::itemID, Platform::FieldKind::ItemId, "the id of an item unit (I__) of the room")
         .Field("type", &ItemID::type, "R: must be set; N: may stay empty; X: not used")
         .Shorthand("itemID");
 }
 
-void ItemUnit::Describe(Platform::TypeBuilder<ItemUnit>& type) { type.About("One item that can be held, on an object named IT__<id> under the inventory.")
+void ItemUnit::Describe(Platform::TypeBuilder<ItemUnit>& type) { type.About("One item that can be held, on an object named I__<id> under the inventory.")
         .Field("touch", &ItemUnit::touch, "the tap that selects the item; filled in when empty"); }
 
 void ItemMain::Describe(Platform::TypeBuilder<ItemMain>& type) {
-    type.About("The room's inventory: the item units (objects named IT__<id> with an ItemUnit) below it.")
+    type.About("The room's inventory: the item units (objects named I__<id> with an ItemUnit) below it.")
         .Field("iDetail", &ItemMain::iDetail, "the detail window of the inventory")
         .Field("defaultItems", &ItemMain::defaultItems, "the items the player holds at the start of a new game")
         .Field("obtainSE", &ItemMain::obtainSE, "played when an item is obtained")
@@ -49,6 +49,12 @@ void ItemUnitUI::Describe(Platform::TypeBuilder<ItemUnitUI>& type) {
 }
 
 }  // namespace EG
+
+void EG::DefaultItemListUI::Describe(Platform::TypeBuilder<EG::DefaultItemListUI>& type) { type.About("The plain item list: exactly the held items' objects are shown."); }
+
+void EG::ItemDetailUI::Describe(Platform::TypeBuilder<EG::ItemDetailUI>& type) { type.About("The plain detail screen: switches detail units on and off at once."); }
+
+void EG::ItemDetailUnit::Describe(Platform::TypeBuilder<EG::ItemDetailUnit>& type) { type.About("The close-up of an item that can be examined, on an object named D__<item id>."); }
 
 TWOROOMS_REGISTER_COMPONENT(EG::ItemMain, "ItemMain")
 TWOROOMS_REGISTER_COMPONENT(EG::ItemUnit, "ItemUnit")

@@ -45,6 +45,10 @@ void ViewMoveUI::Describe(Platform::TypeBuilder<ViewMoveUI>& type) {
 
 }  // namespace EG
 
+void EG::BaseViewLeaveAborter::Describe(Platform::TypeBuilder<EG::BaseViewLeaveAborter>& type) { type.About("On a view unit's object: blocks every move away from that view."); }
+
+void EG::ViewScreenUI::Describe(Platform::TypeBuilder<EG::ViewScreenUI>& type) { type.About("The plain view screen: exactly the current view's object is shown."); }
+
 TWOROOMS_REGISTER_COMPONENT(EG::ViewMain, "ViewMain")
 TWOROOMS_REGISTER_COMPONENT(EG::ViewUnit, "ViewUnit")
 TWOROOMS_REGISTER_COMPONENT(EG::BaseViewLeaveAborter, "BaseViewLeaveAborter")

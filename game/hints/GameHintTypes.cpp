@@ -56,6 +56,8 @@ void HintDisplayUI::Describe(Platform::TypeBuilder<HintDisplayUI>& type) {
 
 }  // namespace Quince
 
+void Quince::UnlockedHintHost::Describe(Platform::TypeBuilder<Quince::UnlockedHintHost>& type) { type.About("Holds the unlocked hints for a room played on its own (test rooms)."); }
+
 TWOROOMS_REGISTER_COMPONENT(Quince::HintDisplayUI, "HintDisplayUI")
 TWOROOMS_REGISTER_COMPONENT(Quince::HintUnitUI, "HintUnitUI")
 TWOROOMS_REGISTER_COMPONENT(Quince::HintBubble, "HintBubble")

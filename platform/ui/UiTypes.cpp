@@ -60,6 +60,10 @@ void ClickEvent::Describe(TypeBuilder<ClickEvent>& type) { type.About("The plain
 
 }  // namespace Platform
 
+void Platform::HitTester::Describe(Platform::TypeBuilder<Platform::HitTester>& type) { type.About("Lets pointers hit the interface elements of a layer (on the layer's Canvas object)."); }
+
+void Platform::RectClip::Describe(Platform::TypeBuilder<Platform::RectClip>& type) { type.About("Clips drawing (and hits) of the object's children to its rect."); }
+
 TWOROOMS_REGISTER_COMPONENT(Platform::Canvas, "Canvas")
 TWOROOMS_REGISTER_COMPONENT(Platform::HitTester, "HitTester")
 TWOROOMS_REGISTER_COMPONENT(Platform::Group, "Group")
