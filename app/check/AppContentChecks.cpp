@@ -25,7 +25,9 @@ std::string Where(const Platform::Scene& scene, const Platform::Component& compo
 
 std::vector<ContentFinding> AppContentChecks::SwapPairs(const Platform::Scene& scene) {
     std::vector<ContentFinding> found;
+    std::set<const Swapper*> met;
     for (const Swapper* side : scene.FindComponents<Swapper>()) {
+        met.insert(side);
         std::string where = Where(scene, *side, "Swapper");
         const Swapper* pare = side->GetPare();
         if (!pare || pare == side) {
@@ -37,7 +39,7 @@ std::vector<ContentFinding> AppContentChecks::SwapPairs(const Platform::Scene& s
             continue;
         }
         // Report each complete pair once, from its first side in the scene.
-        if (std::less<const Swapper*>{}(pare, side)) continue;
+        if (met.count(pare)) continue;
         if (side->GetIsOff() == pare->GetIsOff())
             found.push_back({where, side->GetIsOff() ? "both sides of the pair are marked off"
                                                      : "neither side of the pair is marked off",

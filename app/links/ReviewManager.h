@@ -4,10 +4,15 @@
 // prompt: the request goes to the device, and CanReviewInApp stays false.
 #include "app/scene/SingletonComponent.h"
 
+namespace Platform {
+template <class T> class TypeBuilder;
+}  // namespace Platform
+
 namespace Ember {
 
 class ReviewManager : public SingletonComponent<ReviewManager> {
 public:
+    static void Describe(Platform::TypeBuilder<ReviewManager>& type);
     static const char* FullTypeName() { return "ReviewManager"; }
 
     void Init() override {}

@@ -10,23 +10,25 @@
 namespace Ember {
 
 void Pager::Describe(Platform::TypeBuilder<Pager>& type) {
-    type.Field("minNum", &Pager::minNum)
-        .Field("amount", &Pager::amount)
-        .Field("initNum", &Pager::initNum)
-        .Field("repeat", &Pager::repeat)
-        .Field("dialBackAudio", &Pager::dialBackAudio)
-        .Field("dialNextAudio", &Pager::dialNextAudio)
+    type.About("A stepped number from minNum with back and next buttons; gimmicks tie it to flags.")
+        .Field("minNum", &Pager::minNum, "the first value")
+        .Field("amount", &Pager::amount, "how many values: minNum to minNum + amount - 1")
+        .Field("initNum", &Pager::initNum, "the value at the start")
+        .Field("repeat", &Pager::repeat, "past the last value comes the first again, and back")
+        .Field("dialBackAudio", &Pager::dialBackAudio, "played on a step back")
+        .Field("dialNextAudio", &Pager::dialNextAudio, "played on a step forward")
         .Method("PageNext", &Pager::PageNextOne)
         .Method("PageBack", &Pager::PageBackOne)
         .Method("ResetDial", static_cast<void (Pager::*)()>(&Pager::ResetDial));
 }
 
 void DefaultPagerUI::Describe(Platform::TypeBuilder<DefaultPagerUI>& type) {
-    type.Field("backBtn", &DefaultPagerUI::backBtn)
-        .Field("nextBtn", &DefaultPagerUI::nextBtn)
-        .Field("pagerRoot", &DefaultPagerUI::pagerRoot)
-        .Field("pagerNumText", &DefaultPagerUI::pagerNumText)
-        .Field("disableOnEnd", &DefaultPagerUI::disableOnEnd);
+    type.About("The plain look of a pager: a number text with back and next buttons.")
+        .Field("backBtn", &DefaultPagerUI::backBtn, "the button that steps back")
+        .Field("nextBtn", &DefaultPagerUI::nextBtn, "the button that steps forward")
+        .Field("pagerRoot", &DefaultPagerUI::pagerRoot, "the object holding the pager's look")
+        .Field("pagerNumText", &DefaultPagerUI::pagerNumText, "shows the value")
+        .Field("disableOnEnd", &DefaultPagerUI::disableOnEnd, "hide a button at its end of the range");
 }
 
 void Swapper::Describe(Platform::TypeBuilder<Swapper>& type) {

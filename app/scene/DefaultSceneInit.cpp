@@ -5,7 +5,8 @@
 
 namespace Ember {
 
-void DefaultSceneInit::Describe(Platform::TypeBuilder<DefaultSceneInit>& type) { type.Inherit<BaseSceneInit>(); }
+void DefaultSceneInit::Describe(Platform::TypeBuilder<DefaultSceneInit>& type) { type.About("Starts a scene with no logic of its own: localises it and enters.")
+        .Inherit<BaseSceneInit>(); }
 
 void DefaultSceneInit::DoInit() {
     if (BaseLocalizer* sceneLocalizer = GetLocalizer()) sceneLocalizer->LocalizeAll();

@@ -22,50 +22,62 @@ TWOROOMS_ENUM_NAMES(Ember::SimulationMode, {"FixedUpdate", Ember::SimulationMode
 namespace Ember {
 
 void BaseSceneInit::Describe(Platform::TypeBuilder<BaseSceneInit>& type) {
-    type.Field("sceneRoot", &BaseSceneInit::sceneRoot)
-        .Field("baseAudio", &BaseSceneInit::baseAudio)
-        .Field("localizer", &BaseSceneInit::localizer)
-        .Field("autoLocalize", &BaseSceneInit::autoLocalize);
+    type.Field("sceneRoot", &BaseSceneInit::sceneRoot, "the root of the scene's objects")
+        .Field("baseAudio", &BaseSceneInit::baseAudio, "the scene's audio")
+        .Field("localizer", &BaseSceneInit::localizer, "switches the scene's texts to the device language")
+        .Field("autoLocalize", &BaseSceneInit::autoLocalize, "localise the scene when it starts");
 }
 
 void SceneToucher::Describe(Platform::TypeBuilder<SceneToucher>& type) {
-    type.Field("targetGraphicHitTesters", &SceneToucher::targetGraphicHitTesters)
-        .Field("targetPhysicsHitTesters", &SceneToucher::targetPhysicsHitTesters)
-        .Field("targetUIGroups", &SceneToucher::targetUIGroups)
+    type.About("Blocks and allows all touches of a scene.")
+        .Field("targetGraphicHitTesters", &SceneToucher::targetGraphicHitTesters, "the hit testers of drawn elements that take touches")
+        .Field("targetPhysicsHitTesters", &SceneToucher::targetPhysicsHitTesters, "the hit testers of scene objects that take touches")
+        .Field("targetUIGroups", &SceneToucher::targetUIGroups, "the groups whose touches are blocked and allowed together")
         .Method("DisableTouch", &SceneToucher::DisableTouch)
         .Method("EnableTouch", &SceneToucher::EnableTouch);
 }
 
 void SceneMover::Describe(Platform::TypeBuilder<SceneMover>& type) {
-    type.Method("ExitToNext", &SceneMover::ExitToNextScene).Method("ExitToBack", &SceneMover::ExitToBackScene);
+    type.About("Enters and leaves scenes through the scene's transition, with the touches blocked while it plays.")
+        .Method("ExitToNext", &SceneMover::ExitToNextScene).Method("ExitToBack", &SceneMover::ExitToBackScene);
 }
 
-void SceneLoader::Describe(Platform::TypeBuilder<SceneLoader>& type) { type.Field("sceneName", &SceneLoader::sceneName); }
+void SceneLoader::Describe(Platform::TypeBuilder<SceneLoader>& type) { type.About("Loads the next scene in the background, showing the progress.")
+        .Field("sceneName", &SceneLoader::sceneName, "the scene loaded"); }
 
 void SceneLoaderUI::Describe(Platform::TypeBuilder<SceneLoaderUI>& type) {
-    type.Field("perTxt", &SceneLoaderUI::perTxt).Field("bar", &SceneLoaderUI::bar);
+    type.About("Shows the loading progress as a percentage and a bar.")
+        .Field("perTxt", &SceneLoaderUI::perTxt, "shows the percentage loaded").Field("bar", &SceneLoaderUI::bar, "the bar filled as the scene loads");
 }
 
 void ScriptableAppData::Describe(Platform::TypeBuilder<ScriptableAppData>& type) {
-    type.Field("appName", &ScriptableAppData::appName)
-        .Field("appNameEn", &ScriptableAppData::appNameEn)
-        .Field("androidAppID", &ScriptableAppData::androidAppID)
-        .Field("iOSAppID", &ScriptableAppData::iOSAppID)
-        .Field("webID", &ScriptableAppData::webID)
-        .Field("frameRate", &ScriptableAppData::frameRate)
-        .Field("enablePhysics", &ScriptableAppData::enablePhysics)
-        .Field("physicsMode", &ScriptableAppData::physicsMode)
-        .Field("enableMultiTouch", &ScriptableAppData::enableMultiTouch);
+    type.About("The application's settings (a data file): names, store ids, frame rate and engine switches.")
+        .Field("appName", &ScriptableAppData::appName, "the app's name")
+        .Field("appNameEn", &ScriptableAppData::appNameEn, "the app's name in English")
+        .Field("androidAppID", &ScriptableAppData::androidAppID, "the app's id in the Android store")
+        .Field("iOSAppID", &ScriptableAppData::iOSAppID, "the app's id in the iOS store")
+        .Field("webID", &ScriptableAppData::webID, "the app's id on the web")
+        .Field("frameRate", &ScriptableAppData::frameRate, "frames per second")
+        .Field("enablePhysics", &ScriptableAppData::enablePhysics, "run the physics simulation")
+        .Field("physicsMode", &ScriptableAppData::physicsMode, "when the physics simulation steps")
+        .Field("enableMultiTouch", &ScriptableAppData::enableMultiTouch, "take more than one touch at a time");
 }
 
 void AppConfig::Describe(Platform::TypeBuilder<AppConfig>& type) {
-    type.Field("initOnAwake", &AppConfig::initOnAwake).Field("appData", &AppConfig::appData);
+    type.About("Applies the application settings to the engine once per run.")
+        .Field("initOnAwake", &AppConfig::initOnAwake, "apply the settings when the scene starts").Field("appData", &AppConfig::appData, "the app's settings");
 }
 
 void ObjectLocalizerItem::Describe(Platform::TypeBuilder<ObjectLocalizerItem>& type) {
-    type.Field("obj_jp", &ObjectLocalizerItem::obj_jp).Field("obj_en", &ObjectLocalizerItem::obj_en);
+    type.About("A pair of language objects: the Japanese and the English one.")
+        .Field("obj_jp", &ObjectLocalizerItem::obj_jp, "shown in Japanese, hidden otherwise").Field("obj_en", &ObjectLocalizerItem::obj_en, "shown in English, hidden otherwise");
 }
 
-void ObjectLocalizer::Describe(Platform::TypeBuilder<ObjectLocalizer>& type) { type.Field("items", &ObjectLocalizer::items); }
+void ObjectLocalizer::Describe(Platform::TypeBuilder<ObjectLocalizer>& type) { type.About("Pairs of language objects: in each pair the Japanese or the English one is shown.")
+        .Field("items", &ObjectLocalizer::items, "the objects switched by language"); }
 
 }  // namespace Ember
+
+void Ember::ActiveLocalizer::Describe(Platform::TypeBuilder<Ember::ActiveLocalizer>& type) { type.About("Shows its child \"jp\" in Japanese and its child \"en\" otherwise."); }
+
+void Ember::Localizer::Describe(Platform::TypeBuilder<Ember::Localizer>& type) { type.About("The device's language: Japanese exactly when the system language is Japanese."); }

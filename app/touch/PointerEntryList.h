@@ -8,6 +8,10 @@
 #include "platform/input/PointerHandler.h"
 #include "platform/scene/Component.h"
 
+namespace Platform {
+template <class T> class TypeBuilder;
+}  // namespace Platform
+
 namespace Ember {
 
 // It takes the object's pointer down, up, click, enter and exit, and runs the entries
@@ -19,6 +23,7 @@ class PointerEntryList : public Platform::Component,
                          public Platform::PointerEnterHandler,
                          public Platform::PointerExitHandler {
 public:
+    static void Describe(Platform::TypeBuilder<PointerEntryList>& type);
     // The list on the object, added when the object has none.
     static PointerEntryList* On(Platform::SceneObject& object);
 

@@ -10,9 +10,10 @@
 namespace Ember {
 
 void Viewer::Describe(Platform::TypeBuilder<Viewer>& type) {
-    type.Field("isDefault", &Viewer::isDefault, "shown when the scene starts (isOn stays false all the same)")
-        .Field("openAudio", &Viewer::openAudio)
-        .Field("closeAudio", &Viewer::closeAudio)
+    type.About("A panel that opens and closes, with its animation and sounds.")
+        .Field("isDefault", &Viewer::isDefault, "shown when the scene starts (isOn stays false all the same)")
+        .Field("openAudio", &Viewer::openAudio, "played when the panel opens")
+        .Field("closeAudio", &Viewer::closeAudio, "played when the panel closes")
         .Method("DisplayOn", &Viewer::DisplayOn)
         .Method("DisplayOff", &Viewer::DisplayOff)
         .Method("DisplayToggle", &Viewer::DisplayToggle)
@@ -21,17 +22,21 @@ void Viewer::Describe(Platform::TypeBuilder<Viewer>& type) {
 }
 
 void ViewerTouchUI::Describe(Platform::TypeBuilder<ViewerTouchUI>& type) {
-    type.Field("openUI", &ViewerTouchUI::openUI).Field("closeUI", &ViewerTouchUI::closeUI).Field("toggleUI", &ViewerTouchUI::toggleUI);
+    type.About("The buttons that open, close or toggle a viewer.")
+        .Field("openUI", &ViewerTouchUI::openUI, "the touch that opens the panel").Field("closeUI", &ViewerTouchUI::closeUI, "the touch that closes the panel").Field("toggleUI", &ViewerTouchUI::toggleUI, "the touch that opens or closes the panel");
 }
 
-void TouchChoiceUI::Describe(Platform::TypeBuilder<TouchChoiceUI>& type) { type.Field("choices", &TouchChoiceUI::choices); }
+void TouchChoiceUI::Describe(Platform::TypeBuilder<TouchChoiceUI>& type) { type.About("The choice controls of a dialog: choices 1 to 4, in order.")
+        .Field("choices", &TouchChoiceUI::choices, "choices 1 to 4, in order"); }
 
 void Modal::Describe(Platform::TypeBuilder<Modal>& type) {
-    type.Field("choiceEvents", &Modal::choiceEvents, "content reactions to choices 1 to 4").Method("DisplayOn", &Modal::DisplayOn).Method("DisplayOff", &Modal::DisplayOff);
+    type.About("A dialog with up to four choices, each with a default reaction content gives.")
+        .Field("choiceEvents", &Modal::choiceEvents, "content reactions to choices 1 to 4").Method("DisplayOn", &Modal::DisplayOn).Method("DisplayOff", &Modal::DisplayOff);
 }
 
 void DefaultViewer::Describe(Platform::TypeBuilder<DefaultViewer>& type) {
-    type.Field("defaultViewers", &DefaultViewer::defaultViewers);
+    type.About("Resets a set of panels to their default visibility: the listed ones shown, every other one hidden.")
+        .Field("defaultViewers", &DefaultViewer::defaultViewers, "the panels shown by default; every other one is hidden");
 }
 
 }  // namespace Ember

@@ -13,22 +13,24 @@ void FlagMain::Describe(Platform::TypeBuilder<FlagMain>& type) {
 }
 
 void FlagID::Describe(Platform::TypeBuilder<FlagID>& type) {
-    type.Field("flagID", &FlagID::flagID, Platform::FieldKind::FlagKey, "the key in the room's default flag table")
+    type.About("A reference to one flag key of the room's default table, with the type the use reads.")
+        .Field("flagID", &FlagID::flagID, Platform::FieldKind::FlagKey, "the key in the room's default flag table")
         .Field("type", &FlagID::type, "BR/SR: a boolean/text flag that must be set; BN/SN: may stay empty; X: not used")
         .Field("filter", &FlagID::filter, "editor only: narrows the keys offered")
         .Shorthand("flagID");
 }
 
 void ContentFlagEntry::Describe(Platform::TypeBuilder<ContentFlagEntry>& type) {
-    type.Field("key", &ContentFlagEntry::key)
-        .Field("kind", &ContentFlagEntry::kind)
-        .Field("value", &ContentFlagEntry::value)
+    type.About("One flag of a default table written in content: its key, type and start value.")
+        .Field("key", &ContentFlagEntry::key, "the flag key")
+        .Field("kind", &ContentFlagEntry::kind, "the flag's type: Bool or String")
+        .Field("value", &ContentFlagEntry::value, "the value at the start of a new game: \"true\" or \"false\" for a boolean, the text otherwise")
         .Shorthand("key");
 }
 
 void ContentDefaultFlag::Describe(Platform::TypeBuilder<ContentDefaultFlag>& type) {
     type.About("A default flag table written in content: every flag key the room's content uses must be in it.")
-        .Field("flags", &ContentDefaultFlag::flags);
+        .Field("flags", &ContentDefaultFlag::flags, "every flag of the room with its type and start value");
 }
 
 }  // namespace EG

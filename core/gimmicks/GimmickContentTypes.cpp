@@ -114,11 +114,12 @@ void GimmickPost::Describe(Platform::TypeBuilder<GimmickPost>& type) {
         .Field("syncObjects", &GimmickPost::syncObjects, "with sync: the objects synchronised")
         .Field("message", &GimmickPost::message, "with updateMessage: the message table shown (from ID \"1\")")
         .Field("callbackEvent", &GimmickPost::callbackEvent, "with callback: the listeners called")
-        .Field("messageFlag", &GimmickPost::messageFlag)
+        .Field("messageFlag", &GimmickPost::messageFlag, "with updateMessage: set once the message has shown, so it shows only once; empty: every time")
         .Method("DoGimmick", &GimmickPost::DoGimmick);
 }
 
-void BaseExtraGimmick::Describe(Platform::TypeBuilder<BaseExtraGimmick>& type) { type.Inherit<BaseGimmick>(); }
+void BaseExtraGimmick::Describe(Platform::TypeBuilder<BaseExtraGimmick>& type) { type.About("Base of the game's own gimmicks (objects named EX__<name>).")
+        .Inherit<BaseGimmick>(); }
 
 void ItemObtainGimmick::Describe(Platform::TypeBuilder<ItemObtainGimmick>& type) {
     type.About("Gives items when touched and hides itself once obtained.")
@@ -138,24 +139,25 @@ void ItemObtainGimmick::Describe(Platform::TypeBuilder<ItemObtainGimmick>& type)
 void AttachItemGimmick::Describe(Platform::TypeBuilder<AttachItemGimmick>& type) {
     type.About("A place where a selected item can be put; each usable item needs a child with a RemoveGimmick giving it back.")
         .Inherit<ButtonGimmick>()
-        .Field("attachFlag", &AttachItemGimmick::attachFlag)
-        .Field("usableItems", &AttachItemGimmick::usableItems)
-        .Field("multipleAttachFlag", &AttachItemGimmick::multipleAttachFlag)
-        .Field("attachAudio", &AttachItemGimmick::attachAudio)
-        .Field("attachMessage", &AttachItemGimmick::attachMessage)
-        .Field("notMatchMessage", &AttachItemGimmick::notMatchMessage);
+        .Field("attachFlag", &AttachItemGimmick::attachFlag, "true while an item sits in the place; the place is refused while it is true")
+        .Field("usableItems", &AttachItemGimmick::usableItems, "the items the place accepts, and what using them does to them")
+        .Field("multipleAttachFlag", &AttachItemGimmick::multipleAttachFlag, "with more than one usable item: the text flag that records which item was put in")
+        .Field("attachAudio", &AttachItemGimmick::attachAudio, "played when an item is put in")
+        .Field("attachMessage", &AttachItemGimmick::attachMessage, "message table shown when an item is put in")
+        .Field("notMatchMessage", &AttachItemGimmick::notMatchMessage, "message table shown when the selected item does not fit");
 }
 
 void RemoveGimmick::Describe(Platform::TypeBuilder<RemoveGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
-        .Field("attachFlag", &RemoveGimmick::attachFlag)
-        .Field("obtainItem", &RemoveGimmick::obtainItem)
-        .Field("itemObtainGroup", &RemoveGimmick::itemObtainGroup)
-        .Field("itemObtainFlag", &RemoveGimmick::itemObtainFlag)
-        .Field("disableGimmick", &RemoveGimmick::disableGimmick)
-        .Field("removeAudio", &RemoveGimmick::removeAudio)
-        .Field("targetObjs", &RemoveGimmick::targetObjs)
-        .Field("removeMessage", &RemoveGimmick::removeMessage);
+    type.About("A placed object that can be taken off (RM__<name>): a touch clears its attach flag, gives its item back and hides it.")
+        .Inherit<ButtonGimmick>()
+        .Field("attachFlag", &RemoveGimmick::attachFlag, "the flag of the place: cleared when the object is taken off; shown while it is true")
+        .Field("obtainItem", &RemoveGimmick::obtainItem, "taking the object off gives itemObtainGroup back")
+        .Field("itemObtainGroup", &RemoveGimmick::itemObtainGroup, "with obtainItem: the item (and amount) given back")
+        .Field("itemObtainFlag", &RemoveGimmick::itemObtainFlag, "set once the item has been given; the obtain sound plays only the first time")
+        .Field("disableGimmick", &RemoveGimmick::disableGimmick, "the object can no longer be taken off")
+        .Field("removeAudio", &RemoveGimmick::removeAudio, "played when the object is taken off; the first give-back plays the obtain sound instead")
+        .Field("targetObjs", &RemoveGimmick::targetObjs, "objects hidden with this one when it is taken off")
+        .Field("removeMessage", &RemoveGimmick::removeMessage, "message table shown when the object is taken off");
 }
 
 void UnlockerGimmick::Describe(Platform::TypeBuilder<UnlockerGimmick>& type) {
@@ -182,7 +184,8 @@ void QueueInputGimmick::Describe(Platform::TypeBuilder<QueueInputGimmick>& type)
 }
 
 void FlagInputGimmick::Describe(Platform::TypeBuilder<FlagInputGimmick>& type) {
-    type.Inherit<BaseGimmick>()
+    type.About("Appends the current value of another flag to a text flag (FI__<name>), then runs the post effects.")
+        .Inherit<BaseGimmick>()
         .Field("refFlag", &FlagInputGimmick::refFlag, "the flag read")
         .Field("inputFlag", &FlagInputGimmick::inputFlag, "the text flag written")
         .Field("inputLength", &FlagInputGimmick::inputLength, "how many symbols are kept (1 or more)")
@@ -193,11 +196,12 @@ void FlagInputGimmick::Describe(Platform::TypeBuilder<FlagInputGimmick>& type) {
 }
 
 void PagerGimmick::Describe(Platform::TypeBuilder<PagerGimmick>& type) {
-    type.Inherit<BaseGimmick>()
-        .Field("pagerFlag", &PagerGimmick::pagerFlag)
-        .Field("resetOnSync", &PagerGimmick::resetOnSync)
-        .Field("pagerBackMessage", &PagerGimmick::pagerBackMessage)
-        .Field("pagerNextMessage", &PagerGimmick::pagerNextMessage);
+    type.About("A dial (PG__<name>) on a Pager: every turn writes the value into the pager flag and runs the post effects.")
+        .Inherit<BaseGimmick>()
+        .Field("pagerFlag", &PagerGimmick::pagerFlag, "the text flag that holds the dial's value, in decimal")
+        .Field("resetOnSync", &PagerGimmick::resetOnSync, "a sync turns the dial back to its first value")
+        .Field("pagerBackMessage", &PagerGimmick::pagerBackMessage, "message table shown on a turn back")
+        .Field("pagerNextMessage", &PagerGimmick::pagerNextMessage, "message table shown on a turn forward");
 }
 
 void SwapGimmick::Describe(Platform::TypeBuilder<SwapGimmick>& type) {
@@ -226,44 +230,49 @@ void FlagActiveGimmick::Describe(Platform::TypeBuilder<FlagActiveGimmick>& type)
 }
 
 void PushActionGimmick::Describe(Platform::TypeBuilder<PushActionGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
-        .Field("triggerCount", &PushActionGimmick::triggerCount)
-        .Field("triggerFlag", &PushActionGimmick::triggerFlag)
-        .Field("actionGimmicks", &PushActionGimmick::actionGimmicks);
+    type.About("A button that fires after triggerCount presses in a row (PA__<name>), once per game.")
+        .Inherit<ButtonGimmick>()
+        .Field("triggerCount", &PushActionGimmick::triggerCount, "how many presses in a row fire the button")
+        .Field("triggerFlag", &PushActionGimmick::triggerFlag, "set true when the button fires; it fires once per game")
+        .Field("actionGimmicks", &PushActionGimmick::actionGimmicks, "the gimmicks run when the button fires");
 }
 
 void TimeLagGimmick::Describe(Platform::TypeBuilder<TimeLagGimmick>& type) {
-    type.Inherit<BaseGimmick>()
-        .Field("completeFlag", &TimeLagGimmick::completeFlag)
-        .Field("time", &TimeLagGimmick::time)
+    type.About("A counter of view moves (TL__<name>): after `time` moves it sets completeFlag.")
+        .Inherit<BaseGimmick>()
+        .Field("completeFlag", &TimeLagGimmick::completeFlag, "set true after `time` counted view moves")
+        .Field("time", &TimeLagGimmick::time, "how many view moves (or DoGimmick calls) set completeFlag")
         .Method("ResetCount", &TimeLagGimmick::ResetCount);
 }
 
 void ViewMoveGimmick::Describe(Platform::TypeBuilder<ViewMoveGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
-        .Field("view", &ViewMoveGimmick::view)
-        .Field("moveAudio", &ViewMoveGimmick::moveAudio)
-        .Field("vScreenUI", &ViewMoveGimmick::vScreenUI)
-        .Field("overwriteBackView", &ViewMoveGimmick::overwriteBackView)
+    type.About("A touch that moves to another view (VM__<name>), with its own step sound when given.")
+        .Inherit<ButtonGimmick>()
+        .Field("view", &ViewMoveGimmick::view, "the view moved to")
+        .Field("moveAudio", &ViewMoveGimmick::moveAudio, "played on the move instead of the view's step sound")
+        .Field("vScreenUI", &ViewMoveGimmick::vScreenUI, "the view screen shown on the move instead of the room's own")
+        .Field("overwriteBackView", &ViewMoveGimmick::overwriteBackView, "the destination's back arrow leads to the view the player came from")
         .Method("MoveView", &ViewMoveGimmick::MoveView);
 }
 
-void VoidGimmick::Describe(Platform::TypeBuilder<VoidGimmick>& type) { type.Inherit<BaseGimmick>(); }
+void VoidGimmick::Describe(Platform::TypeBuilder<VoidGimmick>& type) { type.About("A carrier of lock and post effects without an action of its own (VO__<name>).")
+        .Inherit<BaseGimmick>(); }
 
 void BaseMovieGimmick::Describe(Platform::TypeBuilder<BaseMovieGimmick>& type) {
     type.Inherit<BaseGimmick>()
-        .Field("playOnAwake", &BaseMovieGimmick::playOnAwake)
-        .Field("pause", &BaseMovieGimmick::pause)
-        .Field("hideViewUI", &BaseMovieGimmick::hideViewUI)
-        .Field("showOnStart", &BaseMovieGimmick::showOnStart)
-        .Field("hideOnEnd", &BaseMovieGimmick::hideOnEnd);
+        .Field("playOnAwake", &BaseMovieGimmick::playOnAwake, "play when the room starts")
+        .Field("pause", &BaseMovieGimmick::pause, "block the room's touches while the movie plays")
+        .Field("hideViewUI", &BaseMovieGimmick::hideViewUI, "hide the view arrows while the movie plays")
+        .Field("showOnStart", &BaseMovieGimmick::showOnStart, "show the movie's object when it starts")
+        .Field("hideOnEnd", &BaseMovieGimmick::hideOnEnd, "hide the movie's object when it ends");
 }
 
 void PopMovieGimmick::Describe(Platform::TypeBuilder<PopMovieGimmick>& type) {
-    type.Inherit<BaseMovieGimmick>()
+    type.About("The plain movie: its object grows from nothing to full size, stays for holdTime seconds, and the movie ends.")
+        .Inherit<BaseMovieGimmick>()
         .Field("target", &PopMovieGimmick::target, "the own object when empty")
-        .Field("duration", &PopMovieGimmick::duration)
-        .Field("holdTime", &PopMovieGimmick::holdTime);
+        .Field("duration", &PopMovieGimmick::duration, "seconds the object takes to grow to full size")
+        .Field("holdTime", &PopMovieGimmick::holdTime, "seconds the object stays at full size before the movie ends");
 }
 
 }  // namespace EG

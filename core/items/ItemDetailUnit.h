@@ -3,10 +3,15 @@
 // large picture and the gimmicks that combine items with it.
 #include "core/main/BaseUnit.h"
 
+namespace Platform {
+template <class T> class TypeBuilder;
+}  // namespace Platform
+
 namespace EG {
 
 class ItemDetailUnit : public BaseUnit {
 public:
+    static void Describe(Platform::TypeBuilder<ItemDetailUnit>& type);
     PrefixType GetPrefixType() const override { return PrefixType::D__; }
     void Sync() override {}
 };

@@ -12,10 +12,11 @@
 namespace EG {
 
 void SingleRoomInit::Describe(Platform::TypeBuilder<SingleRoomInit>& type) {
-    type.Inherit<Ember::BaseSceneInit>()
-        .Field("egMain", &SingleRoomInit::egMain)
-        .Field("saveSlotNo", &SingleRoomInit::saveSlotNo)
-        .Field("continueSavedGame", &SingleRoomInit::continueSavedGame);
+    type.About("Starts a scene that is one room on its own (development and test rooms).")
+        .Inherit<Ember::BaseSceneInit>()
+        .Field("egMain", &SingleRoomInit::egMain, "the room's main object started by this scene")
+        .Field("saveSlotNo", &SingleRoomInit::saveSlotNo, "the save slot the room uses")
+        .Field("continueSavedGame", &SingleRoomInit::continueSavedGame, "continue from the slot's save when there is one");
 }
 
 void SingleRoomInit::DoInit() {

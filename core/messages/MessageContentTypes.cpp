@@ -8,11 +8,13 @@
 namespace EG {
 
 void MessageMain::Describe(Platform::TypeBuilder<MessageMain>& type) {
-    type.Method("ShowInitMessage", &MessageMain::ShowInitMessage).Method("Reflesh", &MessageMain::Reflesh);
+    type.About("The room's message store: hands a message (text \"1\" of a table) to the message line.")
+        .Method("ShowInitMessage", &MessageMain::ShowInitMessage).Method("Reflesh", &MessageMain::Reflesh);
 }
 
 void MessageUI::Describe(Platform::TypeBuilder<MessageUI>& type) {
-    type.Field("text", &MessageUI::text).Field("defaultMessage", &MessageUI::defaultMessage);
+    type.About("The plain message line: puts the message into a text element at once.")
+        .Field("text", &MessageUI::text, "the text element that shows the message").Field("defaultMessage", &MessageUI::defaultMessage, "message table whose text \"1\" shows when no message is on");
 }
 
 }  // namespace EG

@@ -5,10 +5,15 @@
 #include "core/views/ViewTypes.h"
 #include "platform/scene/Component.h"
 
+namespace Platform {
+template <class T> class TypeBuilder;
+}  // namespace Platform
+
 namespace EG {
 
 class BaseViewLeaveAborter : public Platform::Component {
 public:
+    static void Describe(Platform::TypeBuilder<BaseViewLeaveAborter>& type);
     virtual void OnLeave(ViewMoveType /*viewMoveType*/) {}
 };
 

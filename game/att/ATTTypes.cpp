@@ -7,7 +7,8 @@
 namespace Quince {
 
 void ATTScene::Describe(Platform::TypeBuilder<ATTScene>& type) {
-    type.Inherit<Ember::BaseSceneInit>().Field("window", &ATTScene::window).Field("gdpr", &ATTScene::gdpr);
+    type.About("The first scene of the run: runs the tracking permission and consent flow, then loads the title.")
+        .Inherit<Ember::BaseSceneInit>().Field("window", &ATTScene::window, "the window that asks for tracking consent").Field("gdpr", &ATTScene::gdpr, "the consent request shown after it");
 }
 
 }  // namespace Quince

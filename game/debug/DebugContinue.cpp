@@ -168,8 +168,9 @@ void DebugContinue::Sync() {
 }
 
 void DebugContinue::Describe(Platform::TypeBuilder<DebugContinue>& type) {
-    type.Field("useContinue", &DebugContinue::useContinue)
-        .Field("savePoint", &DebugContinue::savePoint)
+    type.About("A development aid in the host scene: starts the game at a checkpoint of the story with the stages before it solved.")
+        .Field("useContinue", &DebugContinue::useContinue, "start the game at savePoint, with the stages before it solved")
+        .Field("savePoint", &DebugContinue::savePoint, "the stage to start at: the start or one of the nine checkpoint stages")
         .Method("ContinueGame", &DebugContinue::ContinueGame)
         .Method("Sync", &DebugContinue::Sync);
 }

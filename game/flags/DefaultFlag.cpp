@@ -267,3 +267,5 @@ Ember::FlagDictionary DefaultFlag::GetDictionary() const {
 }
 
 }  // namespace Quince
+
+void Quince::DefaultFlag::Describe(Platform::TypeBuilder<Quince::DefaultFlag>& type) { type.About("The game's table of flags with their starting values; every flag key the rooms use must be in it."); }

@@ -5,10 +5,15 @@
 // room's flag store as its "DefaultFlag" component.
 #include "core/flags/BaseDefaultFlag.h"
 
+namespace Platform {
+template <class T> class TypeBuilder;
+}  // namespace Platform
+
 namespace Quince {
 
 class DefaultFlag : public EG::BaseDefaultFlag {
 public:
+    static void Describe(Platform::TypeBuilder<DefaultFlag>& type);
     // A new dictionary on every call (filled by Add in table order, so Version 249
     // and HashSize 431); the caller owns and may change it.
     Ember::FlagDictionary GetDictionary() const override;

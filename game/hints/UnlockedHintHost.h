@@ -4,10 +4,15 @@
 #include "game/hints/UnlockedHintList.h"
 #include "platform/scene/Component.h"
 
+namespace Platform {
+template <class T> class TypeBuilder;
+}  // namespace Platform
+
 namespace Quince {
 
 class UnlockedHintHost : public Platform::Component {
 public:
+    static void Describe(Platform::TypeBuilder<UnlockedHintHost>& type);
     void Awake() override { list.Attach(*GetObject()); }
     UnlockedHintList list;
 };

@@ -5,7 +5,8 @@
 namespace Quince {
 
 void SaveNotice::Describe(Platform::TypeBuilder<SaveNotice>& type) {
-    type.Field("panel", &SaveNotice::panel, "starts hidden").Field("retrySeconds", &SaveNotice::retrySeconds).Method("Close", &SaveNotice::Close);
+    type.About("The notice that progress cannot be saved; it retries the writes every few seconds.")
+        .Field("panel", &SaveNotice::panel, "starts hidden").Field("retrySeconds", &SaveNotice::retrySeconds, "seconds between two tries of a failed save").Method("Close", &SaveNotice::Close);
 }
 
 }  // namespace Quince

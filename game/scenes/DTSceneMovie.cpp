@@ -8,10 +8,11 @@
 namespace Quince {
 
 void DTSceneMovie::Describe(Platform::TypeBuilder<DTSceneMovie>& type) {
-    type.Field("enterFromBack", &DTSceneMovie::enterFromBack)
-        .Field("enterFromNext", &DTSceneMovie::enterFromNext)
-        .Field("exitToNext", &DTSceneMovie::exitToNext)
-        .Field("exitToBack", &DTSceneMovie::exitToBack);
+    type.About("A scene transition made of four edited motion sequences, one per way of entering and leaving.")
+        .Field("enterFromBack", &DTSceneMovie::enterFromBack, "played when the scene is entered coming back")
+        .Field("enterFromNext", &DTSceneMovie::enterFromNext, "played when the scene is entered going forward")
+        .Field("exitToNext", &DTSceneMovie::exitToNext, "played when the scene is left going forward")
+        .Field("exitToBack", &DTSceneMovie::exitToBack, "played when the scene is left going back");
 }
 
 void DTSceneMovie::Play(DT::MotionSequenceEdit& motions, Ember::Action complete) {

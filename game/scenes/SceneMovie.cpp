@@ -9,8 +9,10 @@ namespace Quince {
 using Platform::Engine;
 using Platform::Vec2;
 
-void SceneMovie::Describe(Platform::TypeBuilder<SceneMovie>& type) { type.Field("mask", &SceneMovie::mask); }
-void SceneMovie2::Describe(Platform::TypeBuilder<SceneMovie2>& type) { type.Inherit<SceneMovie>(); }
+void SceneMovie::Describe(Platform::TypeBuilder<SceneMovie>& type) { type.About("The story scenes' transition: a mask rect that grows to reveal the scene and shrinks when leaving.")
+        .Field("mask", &SceneMovie::mask, "the rect that grows over the scene at a transition"); }
+void SceneMovie2::Describe(Platform::TypeBuilder<SceneMovie2>& type) { type.About("The story scenes' transition like SceneMovie, but entering shows the scene at once.")
+        .Inherit<SceneMovie>(); }
 
 void SceneMovie::Finish(const Ember::Action& complete) {
     if (Engine* engine = Engine::Get()) engine->Tweens().KillAll(/*complete=*/true);

@@ -38,7 +38,8 @@ void TitleQuit::Quit() {
 }
 
 void TitleQuit::Describe(Platform::TypeBuilder<TitleQuit>& type) {
-    type.Field("quitModal", &TitleQuit::quitModal).Method("Quit", &TitleQuit::Quit);
+    type.About("The title's way out of the program: the back key opens the quit dialog, whose first choice ends the program.")
+        .Field("quitModal", &TitleQuit::quitModal, "the dialog that asks before the program ends: choice 1 quits, choice 2 stays").Method("Quit", &TitleQuit::Quit);
 }
 
 }  // namespace Quince

@@ -11,22 +11,24 @@
 namespace Quince {
 
 void TitleSceneInit::Describe(Platform::TypeBuilder<TitleSceneInit>& type) {
-    type.Inherit<Ember::BaseSceneInit>()
-        .Field("appConfig", &TitleSceneInit::appConfig)
-        .Field("jsonSave", &TitleSceneInit::jsonSave)
-        .Field("gameEntry", &TitleSceneInit::gameEntry)
-        .Field("adNetConf", &TitleSceneInit::adNetConf)
-        .Field("gameConfig", &TitleSceneInit::gameConfig)
-        .Field("adReset", &TitleSceneInit::adReset)
-        .Field("resizer", &TitleSceneInit::resizer)
+    type.About("Starts the title: settings, the save slot screen, the game entry and the ads.")
+        .Inherit<Ember::BaseSceneInit>()
+        .Field("appConfig", &TitleSceneInit::appConfig, "the app's configuration")
+        .Field("jsonSave", &TitleSceneInit::jsonSave, "the save store")
+        .Field("gameEntry", &TitleSceneInit::gameEntry, "the game's entry point")
+        .Field("adNetConf", &TitleSceneInit::adNetConf, "the ad network's configuration")
+        .Field("gameConfig", &TitleSceneInit::gameConfig, "the game's configuration")
+        .Field("adReset", &TitleSceneInit::adReset, "the button that resets the ad consent")
+        .Field("resizer", &TitleSceneInit::resizer, "fits the title to the display")
         .Method("ClickAdResetBtn", &TitleSceneInit::ClickAdResetBtn);
 }
 
 void TitleSceneResizer::Describe(Platform::TypeBuilder<TitleSceneResizer>& type) {
-    type.Field("logo", &TitleSceneResizer::logo)
-        .Field("buttons", &TitleSceneResizer::buttons)
-        .Field("newGameBtn", &TitleSceneResizer::newGameBtn)
-        .Field("loadGameBtn", &TitleSceneResizer::loadGameBtn);
+    type.About("Places the title's logo and buttons for tall screens.")
+        .Field("logo", &TitleSceneResizer::logo, "the logo, placed for the display")
+        .Field("buttons", &TitleSceneResizer::buttons, "the buttons, placed for the display")
+        .Field("newGameBtn", &TitleSceneResizer::newGameBtn, "the new game button")
+        .Field("loadGameBtn", &TitleSceneResizer::loadGameBtn, "the continue button");
 }
 
 }  // namespace Quince

@@ -6,8 +6,11 @@
 
 namespace Platform {
 
+template <class T> class TypeBuilder;
+
 class HitTester : public Component {
 public:
+    static void Describe(Platform::TypeBuilder<HitTester>& type);
     // Uses the component's enabled switch as the on/off switch.
     bool IsOn() const { return Enabled(); }
     void SetOn(bool on) { SetEnabled(on); }

@@ -4,6 +4,11 @@
 
 namespace Platform {
 
-class RectClip : public Component {};
+template <class T> class TypeBuilder;
+
+class RectClip : public Component {
+public:
+    static void Describe(Platform::TypeBuilder<RectClip>& type);
+};
 
 }  // namespace Platform

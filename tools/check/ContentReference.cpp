@@ -28,7 +28,7 @@ template files, optional `templates:` and the `objects:` list. An object is a ma
 
 | key | meaning |
 |---|---|
-| `name` | the object's name; units take their prefix (`V__` view, `IT__` item, `ID__` detail, `H__` hint, ...) |
+| `name` | the object's name; units take their prefix (`V__` view, `I__` item, `D__` detail, `H__` hint, ...) |
 | `active` | false: built switched off |
 | `pos`, `rot`, `scale` | local position `[x, y]`, rotation in degrees (or `[x, y, z]`), scale |
 | `rect` | `{ pos: [x, y], size: [w, h], pivot: [x, y] }` for interface objects |

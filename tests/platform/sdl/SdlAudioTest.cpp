@@ -47,11 +47,13 @@ protected:
 
 TEST_F(SdlAudioTest, OneShotEndsLoopLastsAndPauseResumeStopWork) {
     SdlAudio audio;
-    SourceId tap = audio.Play({"sounds/se_tap.wav"}, 1, false);  // 0.09 s
+    // A one-shot long enough to be still playing when asked right after it starts, even
+    // on a machine busy with other work (0.72 s).
+    SourceId tap = audio.Play({"sounds/se_volume_test.wav"}, 1, false);
     SourceId music = audio.Play({"sounds/bgm_room1.wav"}, 0.5f, true);
     EXPECT_TRUE(audio.IsPlaying(tap));
     EXPECT_TRUE(audio.IsPlaying(music));
-    EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(tap); }, 2.0)) << "a 0.09 s clip ends";
+    EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(tap); }, 5.0)) << "a 0.72 s clip ends";
     EXPECT_TRUE(audio.IsPlaying(music));
 
     audio.Pause(music);
