@@ -1,12 +1,11 @@
 // The non-template readers of field values: numbers lists, colours, records,
 // references and events.
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/content/ContentRoot.h"
 #include "platform/content/SceneFile.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/files/TextFile.h"
 
 namespace Platform {
 
@@ -60,7 +59,11 @@ void ReadRecordFields(const TypeInfo& info, void* target, const YAML::Node& node
         return;
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
-        std::string key = it->first.as<std::string>();
+        if (!it->first.IsScalar()) {
+            context.Error(LineOf(it->first), "a field name is a text" + (outerField.empty() ? "" : " in '" + outerField + "'"));
+            continue;
+        }
+        const std::string& key = it->first.Scalar();
         const FieldInfo* field = info.FindField(key);
         if (!field) {
             context.Error(LineOf(it->first), "unknown field '" + key + "'" +
@@ -170,8 +173,10 @@ void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
             context.Error(line, "listener of '" + context.currentField + "' wants target and call");
             continue;
         }
-        std::string text = entry["target"].as<std::string>(), path, typeName;
-        std::string method = entry["call"].as<std::string>();
+        std::string text, method, path, typeName;
+        if (!ReadScalar(entry["target"], text, context, "a listener target path#Type") ||
+            !ReadScalar(entry["call"], method, context, "a method name"))
+            continue;
         SplitReference(text, path, typeName);
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         if (!type || !type->isComponent) {
@@ -229,17 +234,14 @@ std::shared_ptr<const void> AssetCache::Cached(const std::string& key) {
 void AssetCache::Store(const std::string& key, std::shared_ptr<const void> asset) { Assets()[key] = std::move(asset); }
 
 bool AssetCache::ReadFile(const std::string& path, const TypeInfo& info, void* target, LoadContext& context, int line) {
-    std::string full = ContentRoot::Resolve(path);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!TextFile::Read(ContentRoot::Resolve(path), text)) {
         context.Error(line, "field '" + context.currentField + "': asset '" + path + "' not found");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     LoadContext assetContext(path);
     try {
-        YAML::Node root = YAML::Load(text.str());
+        YAML::Node root = YAML::Load(text);
         if (!root.IsMap()) {
             assetContext.Error(LineOf(root), "an asset file holds a map of fields");
         } else {

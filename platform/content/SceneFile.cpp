@@ -1,14 +1,13 @@
 #include "platform/content/SceneFile.h"
 
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "platform/content/ContentRoot.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -31,11 +30,20 @@ const std::set<std::string> kObjectKeys{"name", "active", "pos", "rot", "scale",
                                         "components", "children", "template", "with"};
 
 std::string ReadText(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    ok = TextFile::Read(path, text).ok;
+    return text;
+}
+
+// The text of a node that must be a scalar; false, with the problem reported at the
+// node's line, for a list or a map.
+bool ScalarText(const YAML::Node& node, std::string& text, LoadContext& context, const std::string& wanted) {
+    if (node.IsScalar()) {
+        text = node.Scalar();
+        return true;
+    }
+    context.Error(LineOf(node), wanted);
+    return false;
 }
 
 // ---- templates ----
@@ -156,7 +164,8 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
         return;
     }
     for (size_t i = 0; i < uses.size(); ++i) {
-        std::string path = uses[i].as<std::string>();
+        std::string path;
+        if (!ScalarText(uses[i], path, context, "uses: a template file is a content path")) continue;
         bool ok = false;
         const std::string fullPath = ContentRoot::Resolve(path);
         std::string text = ReadText(fullPath, ok);
@@ -179,7 +188,8 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
 // other than template/with override the template's.
 // The template a node instantiates; null (with the error) when it names none.
 const Template* FindTemplate(const YAML::Node& node, const Templates& templates, LoadContext& context, int depth) {
-    std::string name = node["template"].as<std::string>();
+    std::string name;
+    if (!ScalarText(node["template"], name, context, "template: wants a template name")) return nullptr;
     auto it = templates.find(name);
     if (it == templates.end()) {
         context.Error(LineOf(node), "unknown template '" + name + "'");
@@ -273,7 +283,9 @@ public:
             if (node.IsDefined() && !node.IsNull()) context_.Error(LineOf(raw), "an object is a map with a name");
             return nullptr;
         }
-        auto object = std::make_unique<SceneObject>(node["name"] ? node["name"].as<std::string>() : "Object");
+        std::string name = "Object";
+        if (node["name"]) ScalarText(node["name"], name, context_, "an object's name is a text");
+        auto object = std::make_unique<SceneObject>(name);
         object->blueprint = std::make_shared<Blueprint>(Blueprint{node, context_.File()});
         for (auto it = node.begin(); it != node.end(); ++it)
             if (!kObjectKeys.count(it->first.Scalar()))
@@ -462,12 +474,16 @@ std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadCon
         if (key != "scene" && key != "objects" && key != "templates" && key != "uses")
             context.Error(LineOf(it->first), "unknown key '" + key + "'");
     }
-    auto scene = std::make_unique<Scene>(root["scene"].as<std::string>());
+    std::string name;
+    if (!ScalarText(root["scene"], name, context, "scene: wants the scene's name")) return nullptr;
+    auto scene = std::make_unique<Scene>(name);
     Templates templates;
-    ReadTemplateFiles(root["uses"], templates, context);
-    ReadTemplates(root["templates"], templates, context);
     TreeBuilder builder(context, templates);
+    // A node of the wrong kind where the reading code does not look first (a list
+    // subscripted like a map, a map converted to a text) ends the build with its line.
     try {
+        ReadTemplateFiles(root["uses"], templates, context);
+        ReadTemplates(root["templates"], templates, context);
         if (const YAML::Node objects = root["objects"]) {
             for (const YAML::Node& item : builder.Spliced(objects))
                 if (auto object = builder.BuildObject(item)) scene->AddRoot(std::move(object));
