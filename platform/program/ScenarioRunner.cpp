@@ -97,21 +97,23 @@ void RegisterBuiltins() {
     ScenarioRunner::Register("restart", start);
     ScenarioRunner::Register("wait", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float seconds = 0;
-        if (!WantArgs(l, 1, "wait <seconds>", f) || !NeedEngine(r, f)) return false;
+        if (!WantArgs(l, 1, "wait <seconds>", f)) return false;
         if (!Values::Number(l.args[1], 0, Values::kMaxSeconds, seconds)) {
             f = Values::Wanted("wait", "seconds", 0, Values::kMaxSeconds, l.args[1]);
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
         r.Wait(seconds);
         return true;
     });
     ScenarioRunner::Register("frames", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         long long count = 0;
-        if (!WantArgs(l, 1, "frames <n>", f) || !NeedEngine(r, f)) return false;
+        if (!WantArgs(l, 1, "frames <n>", f)) return false;
         if (!Values::Integer(l.args[1], 0, Values::kMaxFrames, count)) {
             f = Values::Wanted("frames", "a whole count", 0, Values::kMaxFrames, l.args[1]);
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
         r.Frames(static_cast<int>(count));
         return true;
     });
@@ -132,12 +134,13 @@ void RegisterBuiltins() {
     });
     ScenarioRunner::Register("tap-at", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float x = 0, y = 0;
-        if (!WantArgs(l, 2, "tap-at <x> <y>", f) || !NeedEngine(r, f)) return false;
+        if (!WantArgs(l, 2, "tap-at <x> <y>", f)) return false;
         for (int i : {1, 2}) {
             if (Values::Number(l.args[i], -Values::kMaxPixels, Values::kMaxPixels, i == 1 ? x : y)) continue;
             f = Values::Wanted("tap-at", "screen pixels", -Values::kMaxPixels, Values::kMaxPixels, l.args[i]);
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
         return Tap(r, {x, y}, 0);
     });
     ScenarioRunner::Register("drag", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
