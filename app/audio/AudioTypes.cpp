@@ -27,6 +27,7 @@ void Audio::Describe(Platform::TypeBuilder<Audio>& type) {
 void BgmPlayer::Describe(Platform::TypeBuilder<BgmPlayer>& type) {
     type.Field("audioID", &BgmPlayer::audioID)
         .Field("controlID", &BgmPlayer::controlID)
+        .Field("playOnInit", &BgmPlayer::playOnInit)
         .Method("PlayBgm", &BgmPlayer::PlayBgm)
         .Method("StopBgm", &BgmPlayer::StopBgm);
 }

@@ -17,9 +17,10 @@ public:
 
     AudioID audioID;
     std::string controlID = "BGM";
+    bool playOnInit = false;  // content: the music starts with the scene
 
 protected:
-    void DoInit() override { audioID.SetAudio(GetAudio()); }
+    void DoInit() override;
 };
 
 }  // namespace Ember

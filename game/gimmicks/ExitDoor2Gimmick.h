@@ -1,7 +1,11 @@
 #pragma once
 // The heavy exit door of room 2: only the second character with the energy drink
 // inside her pushes it open. Content binds the door's touch to TouchDoor and what
-// follows the door movie (the end of the game) to the movie's events.
+// follows the door movie (the end of the game) to the movie's events. Opening moves
+// the room to the open-door view, which is saved before the movie starts: a room
+// found standing there has begun its escape, and its first entry opens the door again
+// (RoomSceneInit), so a game left during the door movie, the ending or after it goes on
+// into the ending.
 #include <memory>
 
 #include "core/flags/FlagID.h"
@@ -25,6 +29,10 @@ public:
     // Opens the door (no more room switching, the exit view, the door movie, the open
     // line and the message screen's door-open mode), or shows the refusal.
     void TouchDoor();
+    // The door swings open, whoever pushed it: the opening branch of TouchDoor.
+    void OpenDoor();
+    // The room stands at the open door (the saved state of an escape that has begun).
+    bool EscapeHasBegun() const;
     void Sync() override {}
 
     // Content fields.

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/ScreenMotion.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/Group.h"
 
 namespace Quince {
 
@@ -17,17 +19,34 @@ Ember::Action SetActiveLater(Platform::SceneObject* obj, bool active) {
     };
 }
 
+// While a panel closes it still catches taps, and its controls ignore them: the tap
+// that closed it, or a second one right after, reaches neither the panel nor what lies
+// below it.
+void SetControlsOn(Platform::SceneObject* obj, bool on) {
+    if (!obj) return;
+    Platform::Group* group = obj->GetComponent<Platform::Group>();
+    if (!group && on) return;
+    if (!group) group = obj->AddComponent<Platform::Group>();
+    group->interactable = on;
+}
+
 }  // namespace
 
 void DTViewerMovie::Show(Platform::SceneObject* obj, Ember::Action PostShow) {
     Start(showMotionTarget, std::move(PostShow));
+    SetControlsOn(obj, true);
     if (obj) obj->SetActive(true);
 }
 
 void DTViewerMovie::Hide(Platform::SceneObject* obj, Ember::Action PostHide) {
-    Start(hideMotionTarget, [PostHide = std::move(PostHide), deactivate = SetActiveLater(obj, false)] {
+    SetControlsOn(obj, false);
+    Start(hideMotionTarget, [PostHide = std::move(PostHide), deactivate = SetActiveLater(obj, false),
+                             controlsOn = [obj, token = obj ? obj->LifeToken() : std::weak_ptr<void>{}] {
+                                 if (!token.expired()) SetControlsOn(obj, true);
+                             }] {
         Ember::Run(PostHide);
         Ember::Run(deactivate);
+        controlsOn();
     });
 }
 
@@ -43,6 +62,7 @@ void DTViewerMovie::Start(DT::MotionSequenceTarget& holder, Ember::Action comple
     }
     seq->OnComplete(std::move(completion));
     seq->SetLink(*GetObject());
+    Platform::ScreenMotion::Mark(seq);
     seq->Play();
 }
 

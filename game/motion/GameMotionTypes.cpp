@@ -1,5 +1,6 @@
 // Content registration of the game's motion players.
 #include "game/motion/DTButtonMovie.h"
+#include "game/motion/DTLoopMotion.h"
 #include "game/motion/DTViewerMovie.h"
 #include "platform/content/TypeBuilder.h"
 
@@ -15,7 +16,10 @@ void DTViewerMovie::Describe(Platform::TypeBuilder<DTViewerMovie>& type) {
         .Field("hideMotionTarget", &DTViewerMovie::hideMotionTarget);
 }
 
+void DTLoopMotion::Describe(Platform::TypeBuilder<DTLoopMotion>& type) { type.Field("motion", &DTLoopMotion::motion); }
+
 }  // namespace Quince
 
 TWOROOMS_REGISTER_COMPONENT(Quince::DTButtonMovie, "DTButtonMovie")
 TWOROOMS_REGISTER_COMPONENT(Quince::DTViewerMovie, "DTViewerMovie")
+TWOROOMS_REGISTER_COMPONENT(Quince::DTLoopMotion, "DTLoopMotion")

@@ -86,6 +86,12 @@ void GameSceneInit::EnterScene() {
         Platform::Log::Error("GameSceneInit > Room1Scene の RoomSceneInit がないよ");
         return;
     }
+    RoomSceneInit* room2 = FindRoom(false);
+    if (room2 && room2->HasBegunEscape()) {
+        room1->StayHidden();
+        room2->EnterEscape();
+        return;
+    }
     room1->EnterScene();
 }
 

@@ -43,7 +43,8 @@ public:
 
     // Both loads are allowed to activate, in the order they were started.
     void ActivateScenes();
-    // Hides the loading window and starts room 1's first entry.
+    // Hides the loading window and starts room 1's first entry, or room 2's when it
+    // stands at the open exit door (an escape begun before the game was left).
     void EnterScene();
     // A room has finished its initialisation; the second of the two runs the
     // checkpoint preset.

@@ -1,6 +1,7 @@
 #include "game/room/RoomSceneInit.h"
 
 #include "app/audio/BaseAudio.h"
+#include "app/audio/BgmPlayer.h"
 #include "app/localize/BaseLocalizer.h"
 #include "app/save/JsonSaveModel.h"
 #include "app/scene/MonoEx.h"
@@ -15,6 +16,7 @@
 #include "core/messages/MessageMain.h"
 #include "core/views/ViewMain.h"
 #include "core/views/ViewUnit.h"
+#include "game/gimmicks/ExitDoor2Gimmick.h"
 #include "game/room/GameMenu.h"
 #include "game/room/GameSceneInit.h"
 #include "game/room/RoomAdverts.h"
@@ -116,6 +118,11 @@ void RoomSceneInit::MoveToSecondSlot() {
         if (Ember::JsonSaveModel::HasSlot(slot))
             Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " はもうあるよ (上書きするよ)");
         Ember::JsonSaveModel::CreateSlot(slot);
+    } else if (!Ember::JsonSaveModel::HasSlot(slot)) {
+        // A game left before its rooms were first entered (during the opening) has its
+        // slot but not the second room's: made now, so that room's play is kept.
+        Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " がないので作るよ");
+        Ember::JsonSaveModel::CreateSlot(slot);
     }
     EG::GameEntry::SetGameDefaults(isContinue, slot);
 }
@@ -139,9 +146,44 @@ void RoomSceneInit::SyncFlagData2(std::shared_ptr<Ember::FlagDictionary> flags) 
 }
 
 void RoomSceneInit::EnterScene() {
+    FadeIn([this] {
+        ShowInitMessage();
+        ShowAdNetBanner();
+        ShowTipsOnce();
+    });
+}
+
+ExitDoor2Gimmick* RoomSceneInit::BegunEscape() const {
+    const Platform::Scene* scene = GetScene();
+    if (!scene) return nullptr;
+    for (ExitDoor2Gimmick* door : scene->FindComponents<ExitDoor2Gimmick>())
+        if (door->EscapeHasBegun()) return door;
+    return nullptr;
+}
+
+bool RoomSceneInit::HasBegunEscape() const { return BegunEscape() != nullptr; }
+
+void RoomSceneInit::EnterEscape() {
+    EnableScene();
+    if (fadeBlack) fadeBlack->alpha = 1;
+    if (loadingBlack) loadingBlack->alpha = 1;
+    FadeIn([this] {
+        if (ExitDoor2Gimmick* door = BegunEscape()) door->OpenDoor();
+    });
+}
+
+void RoomSceneInit::StayHidden() {
+    DisableScene();
+    if (fadeBlack) fadeBlack->alpha = 0;
+    if (loadingBlack) loadingBlack->alpha = 0;
+    if (Ember::BaseAudio* audio = GetAudio()) audio->LocalMute();
+}
+
+void RoomSceneInit::FadeIn(std::function<void()> whenEntered) {
     Engine* engine = Engine::Get();
     if (!engine) return;
     BlockTouch();
+    PlayRoomMusic();
     seq = engine->Tweens().NewSequence();
     seq->AppendCallback([this] {
         if (loadingBlack) loadingBlack->alpha = 0;
@@ -156,11 +198,9 @@ void RoomSceneInit::EnterScene() {
     }
     seq->AppendInterval(kEnterSettleTime);
     seq->SetLink(*GetObject());
-    seq->OnComplete([this] {
+    seq->OnComplete([this, whenEntered = std::move(whenEntered)] {
         AllowTouch();
-        ShowInitMessage();
-        ShowAdNetBanner();
-        ShowTipsOnce();
+        whenEntered();
     });
 }
 
@@ -169,6 +209,7 @@ void RoomSceneInit::ExitRoom() {
     BlockTouch();
     if (gameScene && egMain && egMain->GetFlagMain()) gameScene->SetFlags(egMain->GetFlagMain()->GetFlags());
     auto finish = [this] {
+        if (roomBgm) roomBgm->StopBgm();
         DisableScene();
         AllowTouch();
         if (mainViewer) mainViewer->localScale = Vec3{1, 1, 1};
@@ -193,6 +234,7 @@ void RoomSceneInit::EnterRoom() {
     }
     if (onRoomLampOn) PlayLampOn();
     EnableScene();
+    PlayRoomMusic();
     if (!engine || !mainViewer) {
         if (!onRoomLampOn) AllowTouch();
         return;
@@ -205,6 +247,13 @@ void RoomSceneInit::EnterRoom() {
         if (!onRoomLampOn) AllowTouch();
     });
     seq->SetLink(*GetObject());
+}
+
+// The room's theme from its start, once: the hidden room has none playing.
+void RoomSceneInit::PlayRoomMusic() {
+    if (!roomBgm) return;
+    roomBgm->StopBgm();
+    roomBgm->PlayBgm();
 }
 
 void RoomSceneInit::EnableScene() {

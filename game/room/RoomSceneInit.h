@@ -5,6 +5,7 @@
 // to the other room, and plays the room's entry, switch and lamp-on animations; room
 // content calls StartRoomLampOnAnim and FinishGame. GameSceneInit drives the switches.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@ class Sequence;
 template <class T> class TypeBuilder;
 }  // namespace Platform
 namespace Ember {
+class BgmPlayer;
 class ETButton;
 class Modal;
 struct ScriptableTextData;
@@ -35,6 +37,7 @@ class GameConfig;
 class GameMenu;
 class GameSceneInit;
 class GameTips;
+class ExitDoor2Gimmick;
 class Player;
 class RoomSceneResizer;
 class SceneCamera;
@@ -79,6 +82,12 @@ public:
 
     // The first entry of the game: the black covers fade out, then the room starts.
     void EnterScene();
+    // The room stands at the open exit door: the game was left during the escape, the
+    // ending or after it. The first entry then shows this room and opens the door
+    // again, and the game goes on into the ending; the other room stays hidden.
+    bool HasBegunEscape() const;
+    void EnterEscape();
+    void StayHidden();
     // The room switch: the leaving room closes sideways, the entering one opens.
     void EnterRoom();
     void ExitRoom();
@@ -115,6 +124,7 @@ public:
     EG::FlagID firstRoom2LampOnFlag = EG::FlagID::CreateBoolNullable();
     EG::FlagID room2LampOnFlag = EG::FlagID::CreateBoolNullable();
     Ember::AudioID roomLampOnAudio;
+    Ember::BgmPlayer* roomBgm = nullptr;  // the room's music: plays while the room is shown
     Player* player = nullptr;
     Ember::Modal* homeModal = nullptr;
     Platform::Group* fadeBlack = nullptr;
@@ -133,8 +143,12 @@ private:
     // Room 2 keeps its records in slot N + 2; a new game creates that slot.
     void MoveToSecondSlot();
     void SetUpHomeModal();
+    // The covers fade out over the room, then whenEntered runs with touches allowed.
+    void FadeIn(std::function<void()> whenEntered);
+    ExitDoor2Gimmick* BegunEscape() const;
     // The tail of the lamp-on sequence in the entering room.
     void PlayLampOn();
+    void PlayRoomMusic();
     void SyncCurrentView();
     void BlockTouch();
     void AllowTouch();

@@ -1,4 +1,5 @@
 // Content registration of the game scene, the room initialisers and their layout parts.
+#include "app/audio/BgmPlayer.h"
 #include "app/scene/BaseSceneLoaderUI.h"
 #include "app/text/ScriptableTextData.h"
 #include "app/touch/ETButton.h"
@@ -49,6 +50,7 @@ void RoomSceneInit::Describe(Platform::TypeBuilder<RoomSceneInit>& type) {
         .Field("firstRoom2LampOnFlag", &RoomSceneInit::firstRoom2LampOnFlag)
         .Field("room2LampOnFlag", &RoomSceneInit::room2LampOnFlag)
         .Field("roomLampOnAudio", &RoomSceneInit::roomLampOnAudio)
+        .Field("roomBgm", &RoomSceneInit::roomBgm)
         .Field("player", &RoomSceneInit::player)
         .Field("homeModal", &RoomSceneInit::homeModal)
         .Field("fadeBlack", &RoomSceneInit::fadeBlack)

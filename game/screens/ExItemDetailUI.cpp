@@ -4,6 +4,7 @@
 #include "game/screens/HitSwitch.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/ScreenMotion.h"
 #include "platform/tween/TweenRunner.h"
 
 namespace Quince {
@@ -29,6 +30,7 @@ void ExItemDetailUI::ShowDetail(EG::ItemDetailUnit* tgtUnit) {
     showSeq = tweens.NewSequence();
     showSeq->Append(tweens.Scale(*unit, Vec3{1, 1, 1}, kSwitchDuration)->SetEase(Platform::Ease::OutBack));
     showSeq->SetLink(*unit);
+    Platform::ScreenMotion::Mark(showSeq);
     unit->SetActive(true);
 }
 
@@ -42,6 +44,7 @@ void ExItemDetailUI::HideDetail(EG::ItemDetailUnit* tgtUnit) {
     hideSeq = tweens.NewSequence();
     hideSeq->Append(tweens.Scale(*unit, Vec3{0, 0, 0}, kSwitchDuration)->SetEase(Platform::Ease::OutExpo));
     hideSeq->SetLink(*unit);
+    Platform::ScreenMotion::Mark(hideSeq);
     hideSeq->OnComplete([unit] {
         unit->localScale = Vec3{1, 1, 1};
         unit->SetActive(false);

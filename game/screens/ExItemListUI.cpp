@@ -134,12 +134,36 @@ void ExItemListUI::ResizeContent() {
     content->rectSize = vertical ? Platform::Vec2{breadth, length} : Platform::Vec2{length, breadth};
 }
 
+float ExItemListUI::ScrollReach() const {
+    if (!content || !scroll) return 0;
+    const float length = vertical ? content->rectSize.y : content->rectSize.x;
+    const float visible = vertical ? scroll->rectSize.y : scroll->rectSize.x;
+    return std::max(0.0f, (length - visible) / 2);
+}
+
+float ExItemListUI::PointerAlong(const Platform::PointerEvent& event) const {
+    const Platform::Vec2 local = scroll->WorldMatrix().Inverse().Apply(event.canvasPosition);
+    return vertical ? local.y : local.x;
+}
+
+void ExItemListUI::OnBeginDrag(const Platform::PointerEvent& event) {
+    if (!content || !scroll) return;
+    if (contentTween) contentTween->Kill();
+    dragFrom_ = PointerAlong(event);
+    dragContentFrom_ = vertical ? content->localPosition.y : content->localPosition.x;
+}
+
+void ExItemListUI::OnDrag(const Platform::PointerEvent& event) {
+    if (!content || !scroll) return;
+    const float reach = ScrollReach();
+    const float to = std::clamp(dragContentFrom_ + PointerAlong(event) - dragFrom_, -reach, reach);
+    (vertical ? content->localPosition.y : content->localPosition.x) = to;
+}
+
 void ExItemListUI::AdjustContent() {
     Platform::Engine* engine = Platform::Engine::Get();
     if (!content || !scroll || !engine) return;
-    const float length = vertical ? content->rectSize.y : content->rectSize.x;
-    const float visible = vertical ? scroll->rectSize.y : scroll->rectSize.x;
-    const float overflow = length - visible;
+    const float overflow = 2 * ScrollReach();
     if (overflow <= 0) return;
     if (contentTween) contentTween->Kill();
     const Vec3 to = vertical ? Vec3{0, overflow / 2, 0} : Vec3{-overflow / 2, 0, 0};

@@ -2,13 +2,15 @@
 // The game's item strip, on the object of ItemMain: the held items stand in one
 // centred row of slots inside a strip that scrolls to show the newest; a found item
 // bursts in tiny and turned and grows, a discarded one shrinks away while the others
-// close the gap. The inventory calls it.
+// close the gap. A finger drags the strip along when it holds more than fit; a drag
+// selects nothing. The inventory calls it.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/items/BaseItemListUI.h"
+#include "platform/input/PointerHandler.h"
 #include "platform/scene/Math.h"
 
 namespace Platform {
@@ -20,7 +22,7 @@ template <class T> class TypeBuilder;
 
 namespace Quince {
 
-class ExItemListUI : public EG::BaseItemListUI {
+class ExItemListUI : public EG::BaseItemListUI, public Platform::PointerDragHandler {
 public:
     static void Describe(Platform::TypeBuilder<ExItemListUI>& type);
 
@@ -38,6 +40,14 @@ public:
     void ArrangeUnits();
     // Where slot i of n lies.
     Platform::Vec3 SlotPosition(int i, int n) const;
+    // A drag that starts on the strip (on an item or between them) moves the content
+    // with the finger, no further than either end of the row can reach the middle.
+    void OnBeginDrag(const Platform::PointerEvent& event) override;
+    void OnDrag(const Platform::PointerEvent& event) override;
+    void OnEndDrag(const Platform::PointerEvent&) override {}
+    // How far the content may move either way from the middle: half its overflow.
+    float ScrollReach() const;
+
     // The burst of the three obtain images behind a unit's icon.
     void PlayObtainMovie(Platform::SceneObject* icon, EG::ItemUnit* unit);
 
@@ -63,7 +73,12 @@ private:
     Platform::SceneObject* IconOf(EG::ItemUnit* unit);
     void UpdateAmount(EG::ItemUnit* unit) const;
 
+    // The pointer along the strip, in the strip's own units.
+    float PointerAlong(const Platform::PointerEvent& event) const;
+
     std::shared_ptr<Platform::Tween> contentTween;
+    float dragFrom_ = 0;         // the pointer along the strip when the drag began
+    float dragContentFrom_ = 0;  // the content's position then
     std::vector<std::shared_ptr<Platform::Tween>> arrangeTweens;
     std::vector<const EG::ItemUnit*> reportedNoIcon;
 };

@@ -4,6 +4,7 @@
 #include "game/screens/HitSwitch.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/ScreenMotion.h"
 #include "platform/tween/TweenRunner.h"
 
 namespace Quince {
@@ -75,6 +76,7 @@ void ExViewScreenUI::MoveLR(EG::ViewUnit* nowUnit, EG::ViewUnit* preUnit, float 
         pre->SetActive(false);
         SetHitsPass(*pre, false);
     });
+    Platform::ScreenMotion::Mark(seq);
     now->SetActive(true);
 }
 

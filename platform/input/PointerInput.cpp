@@ -38,6 +38,15 @@ bool AcceptsHit(const SceneObject& object, Vec2 canvasPosition) {
     return testerOn;
 }
 
+// Whether a group above the element has its controls switched off (a panel on its way
+// out): the element still catches the pointer, and nothing under it hears of it.
+bool UnderInertGroup(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        for (Group* group : o->GetComponents<Group>())
+            if (group->Enabled() && !group->interactable) return true;
+    return false;
+}
+
 // Interface layers in draw order: by sort order, then scene and tree order.
 std::vector<SceneObject*> LayersInDrawOrder(const SceneManager& scenes) {
     std::vector<std::pair<int, SceneObject*>> layers;
@@ -168,6 +177,7 @@ void PointerInput::HandleDown(const PointerEvent& e) {
     dragging_ = false;
     pressPx_ = e.screenPosition;
     SceneObject* hit = HitTest(e.canvasPosition);
+    if (hit && UnderInertGroup(*hit)) hit = nullptr;
     SetHovered(hit, e);
     downTarget_ = FindHandlerUp<PointerDownHandler>(hit);
     clickTarget_ = FindHandlerUp<PointerClickHandler>(hit);

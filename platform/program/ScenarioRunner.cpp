@@ -1,5 +1,6 @@
 #include "platform/program/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
 #include "platform/program/ScenarioValues.h"
+#include "platform/tween/ScreenMotion.h"
 #include "platform/ui/Text.h"
 
 namespace Platform {
@@ -37,6 +39,13 @@ bool NeedEngine(ScenarioRunner& runner, std::string& failure) {
     if (runner.GetEngine()) return true;
     failure = "the game is not running (use start first)";
     return false;
+}
+
+// A finger waits for a sliding view or a panel on its way in or out to come to rest
+// before it touches the screen; nothing runs that long, so the wait is bounded.
+void WaitForScreenToSettle(ScenarioRunner& runner) {
+    constexpr int kMostFrames = 120;
+    for (int i = 0; i < kMostFrames && runner.GetEngine() && ScreenMotion::Running(); ++i) runner.Frames(1);
 }
 
 bool Tap(ScenarioRunner& runner, Vec2 px, float holdSeconds) {
@@ -118,9 +127,22 @@ void RegisterBuiltins() {
         return true;
     });
     ScenarioRunner::Register("tap", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
-        if (!WantArgs(l, 1, "tap <object path>", f)) return false;
+        if (!WantArgs(l, 1, "tap <object path>", f) || !NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         return object && Tap(r, r.GetEngine()->Input().ScreenCenterOf(*object), 0);
+    });
+    // Two taps at the same point 0.1 s apart, the second without waiting for what the
+    // first set moving: a finger's double tap.
+    ScenarioRunner::Register("double-tap", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "double-tap <object path>", f) || !NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
+        SceneObject* object = FindTapTarget(r, l.args[1], f);
+        if (!object) return false;
+        const Vec2 px = r.GetEngine()->Input().ScreenCenterOf(*object);
+        Tap(r, px, 0);
+        r.Wait(0.1f);
+        return r.GetEngine() && Tap(r, px, 0);
     });
     ScenarioRunner::Register("hold", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float seconds = 0;
@@ -129,8 +151,33 @@ void RegisterBuiltins() {
             f = Values::Wanted("hold", "seconds", 0, Values::kMaxSeconds, l.args[2]);
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         return object && Tap(r, r.GetEngine()->Input().ScreenCenterOf(*object), seconds);
+    });
+    // press <object path> ... release: a finger held down on an object while other
+    // commands run (a screenshot of the pressed button), then lifted where it went down.
+    ScenarioRunner::Register("press", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 1, "press <object path>", f) || !NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
+        SceneObject* object = FindTapTarget(r, l.args[1], f);
+        if (!object) return false;
+        r.pressedAt = r.GetEngine()->Input().ScreenCenterOf(*object);
+        r.GetEngine()->Input().Down(*r.pressedAt);
+        r.Frames(1);
+        return true;
+    });
+    ScenarioRunner::Register("release", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 0, "release", f) || !NeedEngine(r, f)) return false;
+        if (!r.pressedAt) {
+            f = "release needs a press before it";
+            return false;
+        }
+        r.GetEngine()->Input().Up(*r.pressedAt);
+        r.pressedAt.reset();
+        r.Frames(1);
+        return true;
     });
     ScenarioRunner::Register("tap-at", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float x = 0, y = 0;
@@ -141,6 +188,7 @@ void RegisterBuiltins() {
             return false;
         }
         if (!NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         return Tap(r, {x, y}, 0);
     });
     ScenarioRunner::Register("drag", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
@@ -151,6 +199,8 @@ void RegisterBuiltins() {
             f = Values::Wanted("drag", "screen pixels", -Values::kMaxPixels, Values::kMaxPixels, l.args[i]);
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
+        WaitForScreenToSettle(r);
         SceneObject* object = FindTapTarget(r, l.args[1], f);
         if (!object) return false;
         PointerInput& input = r.GetEngine()->Input();
@@ -188,6 +238,22 @@ void RegisterBuiltins() {
         f = "expected " + l.args[1] + " active " + l.args[2] + ", found " + (object ? (active ? "true" : "false") : why);
         return false;
     });
+    // expect-x <object path> <min> <max>: the object's local x lies in [min, max].
+    ScenarioRunner::Register("expect-x", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        float lo = 0, hi = 0;
+        if (!WantArgs(l, 3, "expect-x <object path> <min> <max>", f) || !NeedEngine(r, f)) return false;
+        for (int i : {2, 3}) {
+            if (Values::Number(l.args[i], -Values::kMaxPixels, Values::kMaxPixels, i == 2 ? lo : hi)) continue;
+            f = Values::Wanted("expect-x", "positions", -Values::kMaxPixels, Values::kMaxPixels, l.args[i]);
+            return false;
+        }
+        SceneObject* object = r.FindObject(l.args[1], f);
+        if (!object) return false;
+        const float x = object->localPosition.x;
+        if (x >= lo && x <= hi) return true;
+        f = "expected x of " + l.args[1] + " in [" + l.args[2] + ", " + l.args[3] + "], found " + std::to_string(x);
+        return false;
+    });
     ScenarioRunner::Register("expect-text", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         if (!WantArgs(l, 2, "expect-text <object path> \"<text>\"", f) || !NeedEngine(r, f)) return false;
         SceneObject* object = r.FindObject(l.args[1], f);
@@ -201,13 +267,52 @@ void RegisterBuiltins() {
         f = "expected text \"" + l.args[2] + "\", found \"" + text->text + "\"";
         return false;
     });
+    // if <command...> then <command...>: the second command runs when the first succeeds
+    // (a continued game that may stand in one of two places); the first one's failure
+    // is no failure.
+    ScenarioRunner::Register("if", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        auto then = std::find(l.args.begin(), l.args.end(), "then");
+        if (then == l.args.begin() + 1 || then == l.args.end() || then + 1 == l.args.end() ||
+            then[1] == "include" || l.args[1] == "include") {
+            f = "usage: if <command...> then <command...>";
+            return false;
+        }
+        ScenarioLine test = l, action = l;
+        test.args.assign(l.args.begin() + 1, then);
+        action.args.assign(then + 1, l.args.end());
+        std::string unmet;
+        return !r.RunCommand(test, unmet) || r.RunCommand(action, f);
+    });
+    // expect-clean-log ["expected text" ...]: no warning or error was logged since the
+    // run began (or since the last expect-clean-log) but lines holding one of the texts.
+    ScenarioRunner::Register("expect-clean-log", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        std::vector<std::string> unexpected;
+        for (const LogLine& line : r.Log().Lines()) {
+            if (line.level == LogLevel::Info) continue;
+            bool expected = false;
+            for (size_t i = 1; i < l.args.size() && !expected; ++i)
+                expected = line.text.find(l.args[i]) != std::string::npos;
+            if (!expected) unexpected.push_back(line.text);
+        }
+        r.Log().Clear();
+        if (unexpected.empty()) return true;
+        f = "expected no warning or error, found " + std::to_string(unexpected.size()) + ":";
+        for (const std::string& text : unexpected) f += "\n    " + text;
+        return false;
+    });
     ScenarioRunner::Register("screenshot", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         if (!WantArgs(l, 1, "screenshot <file.png>", f) || !NeedEngine(r, f)) return false;
+        if (r.skipScreenshots) return true;
         if (!r.screenshot) {
             f = "screenshots are not available in this run";
             return false;
         }
-        std::filesystem::path path = l.args[1];
+        // "{lang}" in the name becomes the language, so that both languages' runs of
+        // one script part write pictures of their own.
+        std::string name = l.args[1];
+        for (size_t at = name.find("{lang}"); at != std::string::npos; at = name.find("{lang}"))
+            name.replace(at, 6, r.GetSession().Settings().language);
+        std::filesystem::path path = name;
         if (path.is_relative() && !r.outputFolder.empty()) path = std::filesystem::path(r.outputFolder) / path;
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);
@@ -262,7 +367,10 @@ std::vector<std::string> ScenarioRunner::Tokenize(const std::string& line) {
 }
 
 void ScenarioRunner::Frames(int count) {
-    for (int i = 0; i < count && GetEngine(); ++i) GetEngine()->Frame(kFrameSeconds);
+    for (int i = 0; i < count && GetEngine(); ++i) {
+        GetEngine()->Frame(kFrameSeconds);
+        if (afterFrame) afterFrame(kFrameSeconds);
+    }
 }
 
 void ScenarioRunner::Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
@@ -296,49 +404,103 @@ bool ScenarioRunner::Execute(const ScenarioLine& line, std::string& failure) {
 
 int ScenarioRunner::RunText(const std::string& text, const std::string& file) {
     if (Commands().count("start") == 0) RegisterBuiltins();
-    int executed = 0;
-    if (!RunLines(std::string(TextFile::WithoutByteOrderMark(text)), file, 0, executed)) return 1;
-    std::fprintf(stderr, "%s: %d commands passed\n", file.c_str(), executed);
+    executed_ = 0;
+    if (!RunLines(std::string(TextFile::WithoutByteOrderMark(text)), file, 0, executed_)) return 1;
+    std::fprintf(stderr, "%s: %d commands passed\n", file.c_str(), executed_);
     return 0;
 }
 
 bool ScenarioRunner::RunLines(const std::string& text, const std::string& file, int depth, int& executed) {
+    const int outerDepth = depth_;
+    depth_ = depth;
     std::istringstream in(text);
     std::string raw;
     int number = 0;
-    while (std::getline(in, raw)) {
+    bool ok = true;
+    while (ok && std::getline(in, raw)) {
         ++number;
         ScenarioLine line{file, number, raw, Tokenize(raw)};
         if (line.args.empty()) continue;
         std::string failure;
-        const bool ok = line.args[0] == "include" ? Include(line, depth, executed, failure) : Execute(line, failure);
-        if (!ok) {
-            if (!failure.empty())
-                std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, raw.c_str(), failure.c_str());
-            return false;
-        }
-        if (line.args[0] != "include") ++executed;
+        ok = line.args[0] == "include" ? Include(line, depth, executed, failure) : Execute(line, failure);
+        if (!ok && !failure.empty())
+            std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, raw.c_str(), failure.c_str());
+        if (ok && line.args[0] != "include") ++executed;
     }
+    depth_ = outerDepth;
+    return ok;
+}
+
+namespace {
+
+// Whether a script line, without its leading blanks, begins with `anchor`.
+bool StartsWith(const std::string& raw, const std::string& anchor) {
+    const size_t first = raw.find_first_not_of(" \t");
+    return first != std::string::npos && raw.compare(first, anchor.size(), anchor) == 0;
+}
+
+// Blanks the lines before the first that begins with `from` and those from the first
+// after it that begins with `until` (empty: no bound), keeping line numbers for the
+// messages. False when a bound is not found.
+bool SelectLines(std::string& text, const std::string& from, const std::string& until, std::string& failure) {
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::string raw;
+    bool inside = from.empty(), ended = false;
+    while (std::getline(in, raw)) {
+        if (!inside && StartsWith(raw, from)) inside = true;
+        else if (inside && !ended && !until.empty() && StartsWith(raw, until)) ended = true;
+        out << (inside && !ended ? raw : std::string()) << '\n';
+    }
+    if (!inside || (!until.empty() && !ended)) {
+        failure = "no line beginning with \"" + (!inside ? from : until) + "\" in the part";
+        return false;
+    }
+    text = out.str();
     return true;
 }
 
-// include <file>: runs the lines of another script, named relative to the folder of
-// the script that includes it, as if they stood here. A failure inside reports its
-// own file and line; an empty `failure` then means it has been reported already.
+}  // namespace
+
+// include <file> [from "<text>"] [until "<text>"]: runs the lines of another script,
+// named relative to the folder of the script that includes it, as if they stood here;
+// with from, starting at its first line that begins with that text; with until, ending
+// before the next line that begins with that. A failure inside reports its own file
+// and line; an empty `failure` then means it has been reported already.
 bool ScenarioRunner::Include(const ScenarioLine& line, int depth, int& executed, std::string& failure) {
-    if (line.args.size() != 2) {
-        failure = "usage: include <file>";
+    std::string from, until;
+    bool usage = line.args.size() % 2 == 0;
+    for (size_t i = 2; usage && i + 1 < line.args.size(); i += 2) {
+        if (line.args[i] == "from") from = line.args[i + 1];
+        else if (line.args[i] == "until") until = line.args[i + 1];
+        else usage = false;
+    }
+    if (!usage) {
+        failure = "usage: include <file> [from \"<text>\"] [until \"<text>\"]";
         return false;
     }
+    return RunScriptFile(line, line.args[1], from, until, depth, executed, failure);
+}
+
+bool ScenarioRunner::RunPart(const ScenarioLine& line, const std::string& file, std::string& failure) {
+    return RunScriptFile(line, file, {}, {}, depth_, executed_, failure);
+}
+
+bool ScenarioRunner::RunScriptFile(const ScenarioLine& line, const std::string& file, const std::string& from,
+                                   const std::string& until, int depth, int& executed, std::string& failure) {
     if (depth >= kMaxIncludeDepth) {
         failure = "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " (a script that includes itself?)";
         return false;
     }
-    std::filesystem::path path(line.args[1]);
+    std::filesystem::path path(file);
     if (path.is_relative()) path = std::filesystem::path(line.file).parent_path() / path;
     std::string text;
     if (FileStatus status = TextFile::Read(path.string(), text); !status) {
         failure = "the script " + path.string() + " cannot be read (" + status.error + ")";
+        return false;
+    }
+    if (!SelectLines(text, from, until, failure)) {
+        failure = path.string() + ": " + failure;
         return false;
     }
     return RunLines(text, path.string(), depth + 1, executed);

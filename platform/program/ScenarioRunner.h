@@ -5,9 +5,11 @@
 // Layers above the platform add their own commands (expect-flag, expect-item...).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/log/Log.h"
 #include "platform/program/Session.h"
 
 namespace Platform {
@@ -40,8 +42,14 @@ public:
 
     Session& GetSession() { return session_; }
     Engine* GetEngine() const { return session_.GetEngine(); }
+    // Runs one command line (not include).
+    bool RunCommand(const ScenarioLine& line, std::string& failure) { return Execute(line, failure); }
+    // Runs a part named relative to `line`'s script, as `include <file>` there would.
+    bool RunPart(const ScenarioLine& line, const std::string& file, std::string& failure);
     void Frames(int count);
     void Wait(float seconds);
+    // Every line logged since the runner was made (expect-clean-log reads and clears it).
+    Platform::LogCapture& Log() { return log_; }
     // "Scene:/root/child" among the loaded scenes; null with `why` set when missing.
     SceneObject* FindObject(const std::string& path, std::string& why) const;
 
@@ -49,6 +57,12 @@ public:
     std::function<bool(Engine&, const std::string& path)> screenshot;
     // Where relative screenshot paths go (the working folder when empty).
     std::string outputFolder;
+    // Screenshot commands pass without taking one (a stretch of play run many times over).
+    bool skipScreenshots = false;
+    // Called after every frame the runner advances (null: nothing), with the frame's seconds.
+    std::function<void(float seconds)> afterFrame;
+    // Where the finger of `press` is held down until `release`.
+    std::optional<Vec2> pressedAt;
 
 private:
     static constexpr int kMaxIncludeDepth = 8;
@@ -56,9 +70,14 @@ private:
     bool Execute(const ScenarioLine& line, std::string& failure);
     bool RunLines(const std::string& text, const std::string& file, int depth, int& executed);
     bool Include(const ScenarioLine& line, int depth, int& executed, std::string& failure);
+    bool RunScriptFile(const ScenarioLine& line, const std::string& file, const std::string& from,
+                       const std::string& until, int depth, int& executed, std::string& failure);
     static std::map<std::string, ScenarioCommand>& Commands();
 
     Session& session_;
+    int depth_ = 0;
+    int executed_ = 0;
+    Platform::LogCapture log_;
 };
 
 struct ScenarioCommandRegistrar {

@@ -1,6 +1,7 @@
 #pragma once
 // Transparency and hit switch for a whole subtree: alpha multiplies down the tree;
-// when blocksHits is off, pointers pass through everything under it.
+// when blocksHits is off, pointers pass through everything under it; when interactable
+// is off, the subtree still catches pointers but none of its controls hears them.
 #include "platform/scene/Component.h"
 
 namespace Platform {

@@ -1,6 +1,7 @@
 // Fuzzes the scenario parser: every line is cut into words, each word written back
 // in quotes reads as that one word again, and the script runs through the commands
 // with no game started (so every command checks its arguments and refuses to act).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -37,8 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const auto again = Platform::ScenarioRunner::Tokenize(Quoted(word));
             Require(again.size() == 1 && again[0] == word);
         }
-        // Starting a game is not parsing; every other command may run.
-        if (!words.empty() && (words[0] == "start" || words[0] == "restart")) continue;
+        // Starting a game is not parsing (nor is one started by `if ... then start`);
+        // every other command may run.
+        if (std::find(words.begin(), words.end(), "start") != words.end() ||
+            std::find(words.begin(), words.end(), "restart") != words.end())
+            continue;
         script += line + '\n';
     }
     Platform::Session session(Platform::SessionSettings{}, [] { return std::unique_ptr<Platform::AudioOutput>(); });

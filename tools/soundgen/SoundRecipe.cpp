@@ -17,9 +17,12 @@ bool ToNumber(const std::string& word, double& out) {
     return !word.empty() && end == word.c_str() + word.size() && std::isfinite(out);
 }
 
+// A comment starts at a '#' that begins a word, so that sharps like "C#5" stay notes.
 std::string StripComment(const std::string& line) {
-    size_t hash = line.find('#');
-    return hash == std::string::npos ? line : line.substr(0, hash);
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+            return line.substr(0, i);
+    return line;
 }
 
 // Reads the numbers after a keyword; adds an error when there are not `min`..`max` of them.
@@ -233,14 +236,24 @@ ParseResult ParseRecipe(const std::string& text) {
     return result;
 }
 
-std::vector<float> Render(const Recipe& recipe, int sampleRate, bool* clipped) {
-    const double rate = sampleRate;
-    const size_t clipSamples = static_cast<size_t>(std::llround(recipe.length * rate));
-    // Render into a longer buffer so that tails can wrap around in a loop.
-    double end = recipe.length;
+double SoundingEnd(const Recipe& recipe) {
+    double end = 0;
     for (const Layer& layer : recipe.layers)
         for (const Voice& v : VoicesOf(layer, recipe.length))
             end = std::max(end, v.start + v.gate + layer.envelope.release);
+    return end;
+}
+
+double ClipLength(const Recipe& recipe) {
+    return recipe.loop ? recipe.length : std::max(recipe.length, SoundingEnd(recipe));
+}
+
+std::vector<float> Render(const Recipe& recipe, int sampleRate, bool* clipped) {
+    const double rate = sampleRate;
+    // A one-shot lasts until its last layer has faded (a cut tail clicks); a loop keeps
+    // its length and its tails wrap around to its start.
+    const size_t clipSamples = static_cast<size_t>(std::llround(ClipLength(recipe) * rate));
+    const double end = std::max(recipe.length, SoundingEnd(recipe));
     std::vector<double> mix(static_cast<size_t>(std::ceil(end * rate)) + 1, 0.0);
 
     std::uint32_t seed = 0x2545F491u;

@@ -4,7 +4,8 @@
 //
 // The text format, one setting per line, '#' starts a comment:
 //
-//     length 0.12            # seconds of the whole clip (required)
+//     length 0.12            # seconds of the whole clip (required); a one-shot clip
+//                            # is lengthened until its last layer has faded
 //     volume 0.8             # of the whole mix, 0..1 (default 1)
 //     loop                   # the clip loops: tails past the end wrap to its start
 //
@@ -65,6 +66,12 @@ struct ParseResult {
 };
 
 ParseResult ParseRecipe(const std::string& text);
+
+// Seconds at which the last layer has faded out (its last release ended).
+double SoundingEnd(const Recipe& recipe);
+// Seconds of the rendered clip: the recipe's length for a loop; for a one-shot at
+// least until the last layer has faded.
+double ClipLength(const Recipe& recipe);
 
 // Renders mono samples in -1..1 at the sample rate; `clipped` tells whether any
 // sample had to be limited.

@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
+    if (SoundGen::ClipLength(parsed.recipe) > parsed.recipe.length + 1e-9)
+        std::cerr << recipePath << ": warning: a layer sounds past the length; the clip lasts "
+                  << SoundGen::ClipLength(parsed.recipe) << " s, until it has faded\n";
     constexpr int kSampleRate = 44100;
     bool clipped = false;
     std::vector<float> samples = SoundGen::Render(parsed.recipe, kSampleRate, &clipped);

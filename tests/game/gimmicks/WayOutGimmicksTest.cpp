@@ -220,6 +220,7 @@ TEST_F(ExitTest, OnlyTheEnergyDrinkOpensTheDoor) {
         EXPECT_TRUE(door->roomSwitchBtn->ActiveSelf()) << wearing;
         EXPECT_TRUE(TouchOn()) << wearing;
         EXPECT_FALSE(door->messageUI->openDoorFlag) << wearing;
+        EXPECT_FALSE(door->EscapeHasBegun()) << wearing;
     }
     Door("EnergyDrink");
     door->TouchDoor();
@@ -229,8 +230,12 @@ TEST_F(ExitTest, OnlyTheEnergyDrinkOpensTheDoor) {
     EXPECT_FALSE(TouchOn());  // the door movie holds the room
     EXPECT_TRUE(door->messageUI->openDoorFlag);
     EXPECT_TRUE(std::find(audio->played.begin(), audio->played.end(), "sounds/step_Door.wav") == audio->played.end());
+    // Standing at the open door is the saved mark of the escape that has begun.
+    EXPECT_TRUE(door->EscapeHasBegun());
     Wait(0.5f);
     EXPECT_TRUE(TouchOn());
+    Move("Desk");
+    EXPECT_FALSE(door->EscapeHasBegun());
 }
 
 class FenceTest : public ::testing::Test, public OwnGimmickRoom {

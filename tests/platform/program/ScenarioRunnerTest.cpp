@@ -4,6 +4,8 @@
 #include "platform/services/SilentAudio.h"
 #include "TestFolder.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 using namespace Platform;
@@ -60,6 +62,75 @@ TEST(ScenarioRunnerTest, IncludedScriptsRunInPlaceAndReportTheirOwnLines) {
     EXPECT_NE(printed.find("includes nest deeper than"), std::string::npos) << printed;
     EXPECT_EQ(missing, 1);
     EXPECT_NE(printed.find("parts/none.inc cannot be read"), std::string::npos) << printed;
+}
+
+TEST(ScenarioRunnerTest, IncludeFromUntilRunsOnlyThatStretchAndIfRunsItsActionOnlyWhenItsTestPasses) {
+    const std::string folder = UniqueTestFolder("scenario_stretch").string();
+    std::ofstream(folder + "/part.inc") << "expect-scene TitleScene\n# here\nwait 0.1\n  expect-scene FlowFirstScene\n"
+                                           "# there\nexpect-scene TitleScene\n";
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    testing::internal::CaptureStderr();
+    const int stretch = runner.RunText("start FlowFirstScene\ninclude part.inc from \"# here\" until \"# there\"\n"
+                                       "include part.inc from \"expect-scene Flow\" until \"# there\"\n",
+                                       folder + "/main.scn");
+    const int stale = runner.RunText("start FlowFirstScene\ninclude part.inc from \"# gone\"\n", folder + "/stale.scn");
+    const int guarded = runner.RunText("start FlowFirstScene\nif expect-scene TitleScene then expect-scene TitleScene\n"
+                                       "if expect-scene FlowFirstScene then expect-scene TitleScene\n",
+                                       folder + "/if.scn");
+    const int badIf = runner.RunText("if expect-scene TitleScene\n", folder + "/bad.scn");
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stretch, 0) << printed;
+    EXPECT_EQ(stale, 1);
+    EXPECT_NE(printed.find("no line beginning with \"# gone\""), std::string::npos) << printed;
+    EXPECT_EQ(guarded, 1);
+    EXPECT_NE(printed.find("if.scn:3:"), std::string::npos) << "only the action that ran fails\n" << printed;
+    EXPECT_EQ(printed.find("if.scn:2:"), std::string::npos) << printed;
+    EXPECT_EQ(badIf, 1);
+    EXPECT_NE(printed.find("usage: if <command...> then <command...>"), std::string::npos) << printed;
+}
+
+// The data folder left at each moment of a quit sweep, as the continue part finds it.
+static std::vector<std::vector<std::string>> g_continuedFolders;
+
+TEST(ScenarioRunnerTest, QuitSweepContinuesEveryDifferentFolderLeftOnceAndNamesTheMomentThatFails) {
+    const std::string folder = UniqueTestFolder("scenario_quit_sweep").string();
+    SessionSettings settings;
+    settings.dataDir = folder + "/data";
+    std::filesystem::create_directories(settings.dataDir);
+    ScenarioRunner::Register("write-data", [](ScenarioRunner& r, const ScenarioLine& l, std::string&) {
+        std::ofstream(r.GetSession().Settings().dataDir + "/" + l.args[1]) << l.args[1];
+        return true;
+    });
+    ScenarioRunner::Register("note-data", [](ScenarioRunner& r, const ScenarioLine&, std::string&) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(r.GetSession().Settings().dataDir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        g_continuedFolders.push_back(names);
+        return true;
+    });
+    std::ofstream(folder + "/continue.inc") << "start FlowFirstScene\nnote-data\n";
+    std::ofstream(folder + "/fails.inc") << "start FlowFirstScene\nexpect-scene TitleScene\n";
+    Session session(settings, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    testing::internal::CaptureStderr();
+    const int swept = runner.RunText("start FlowFirstScene\nquit-sweep begin 0.25\nwait 0.5\nwrite-data a\nwait 0.5\n"
+                                     "write-data b\nquit-sweep end continue.inc\n",
+                                     folder + "/sweep.scn");
+    const int failed = runner.RunText("start FlowFirstScene\nquit-sweep begin 0.5\nwait 1\nquit-sweep end fails.inc\n",
+                                      folder + "/failed.scn");
+    const int unopened = runner.RunText("quit-sweep end continue.inc\n", folder + "/unopened.scn");
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(swept, 0) << printed;
+    EXPECT_NE(printed.find("4 moments over 1.00 s left 2 different data folders"), std::string::npos) << printed;
+    // Each continue finds the folder as it was: b was written after the last moment.
+    EXPECT_EQ(g_continuedFolders, (std::vector<std::vector<std::string>>{{}, {"a"}}));
+    EXPECT_EQ(failed, 1);
+    EXPECT_NE(printed.find("fails.inc:2: expect-scene TitleScene"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("the game left at +0.50"), std::string::npos) << printed;
+    EXPECT_EQ(unopened, 1);
+    EXPECT_NE(printed.find("no quit sweep is running"), std::string::npos) << printed;
 }
 
 TEST(ProgramOptionsTest, BadValuesAreRefusedWithAClearLine) {
@@ -140,4 +211,21 @@ TEST(ScenarioRunnerTest, AScriptIsAPlainFileAndItsByteOrderMarkIsSkipped) {
               std::string::npos) << printed;
     EXPECT_NE(printed.find("marked.scn: 2 commands passed"), std::string::npos) << printed;
     std::filesystem::remove_all(folder);
+
+// expect-clean-log fails on a warning or error logged since the last check, names it,
+// lets through the lines it is told to expect, and forgets what it has checked.
+TEST(ScenarioRunnerTest, CleanLogCheckFailsOnAnUnexpectedWarning) {
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    testing::internal::CaptureStderr();
+    Log::Warning("simulated advert: shown");
+    EXPECT_EQ(runner.RunText("expect-clean-log \"simulated advert\"\n"), 0);
+    Log::Info("only information");
+    EXPECT_EQ(runner.RunText("expect-clean-log\n"), 0);
+    Log::Error("a picture is missing");
+    EXPECT_EQ(runner.RunText("expect-clean-log \"simulated advert\"\n", "log.scn"), 1);
+    EXPECT_EQ(runner.RunText("expect-clean-log\n"), 0);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("log.scn:1: expect-clean-log"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("a picture is missing"), std::string::npos) << printed;
 }

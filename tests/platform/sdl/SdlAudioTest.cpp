@@ -48,7 +48,7 @@ protected:
 TEST_F(SdlAudioTest, OneShotEndsLoopLastsAndPauseResumeStopWork) {
     SdlAudio audio;
     SourceId tap = audio.Play({"sounds/se_tap.wav"}, 1, false);  // 0.09 s
-    SourceId music = audio.Play({"sounds/bgm_room.wav"}, 0.5f, true);
+    SourceId music = audio.Play({"sounds/bgm_room1.wav"}, 0.5f, true);
     EXPECT_TRUE(audio.IsPlaying(tap));
     EXPECT_TRUE(audio.IsPlaying(music));
     EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(tap); }, 2.0)) << "a 0.09 s clip ends";
@@ -68,7 +68,7 @@ TEST_F(SdlAudioTest, OneShotEndsLoopLastsAndPauseResumeStopWork) {
 TEST_F(SdlAudioTest, ManySoundsAtOnceAllPlay) {
     SdlAudio audio;
     std::vector<SourceId> ids;
-    for (int i = 0; i < 40; ++i) ids.push_back(audio.Play({"sounds/bgm_room.wav"}, 0.1f, true));
+    for (int i = 0; i < 40; ++i) ids.push_back(audio.Play({"sounds/bgm_room1.wav"}, 0.1f, true));
     for (SourceId id : ids) EXPECT_TRUE(audio.IsPlaying(id)) << "more sources than the first channels";
 }
 
