@@ -211,6 +211,7 @@ TEST(ScenarioRunnerTest, AScriptIsAPlainFileAndItsByteOrderMarkIsSkipped) {
               std::string::npos) << printed;
     EXPECT_NE(printed.find("marked.scn: 2 commands passed"), std::string::npos) << printed;
     std::filesystem::remove_all(folder);
+}
 
 // expect-clean-log fails on a warning or error logged since the last check, names it,
 // lets through the lines it is told to expect, and forgets what it has checked.
