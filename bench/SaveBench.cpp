@@ -1,7 +1,8 @@
 // Saving benchmarks.
 //
 // Flag write: one FlagMain::Write in room 1 of a two-room game (both slots saved),
-// next to the floor of writing the same two files' bytes with plain POSIX
+// inside one unit of work as a frame of the game makes it, so that the commit goes
+// through the save journal (journal, two records, journal removed); next to the floor of writing the same two files' bytes with plain POSIX
 // write-and-rename. Measured twice: with the durable writes the game makes (fsync
 // of the file and of its folder), and with fsync left out on both sides, which
 // shows what the game adds on top of the disk.
@@ -27,6 +28,7 @@
 #include "game/flags/DefaultFlag.h"
 #include "platform/files/DiskFileSystem.h"
 #include "platform/files/Files.h"
+#include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -78,7 +80,9 @@ public:
 
 // ---- flag write ----
 
-void FlagWrite(benchmark::State& state, bool durable) {
+// `inUnit` false: each record committed on its own, as before the journal (for the
+// cost of the journal alone; not a target).
+void FlagWrite(benchmark::State& state, bool durable, bool inUnit = true) {
     UnsyncedDisk unsynced;
     if (!durable) Platform::Files::Install(&unsynced);
     {
@@ -86,7 +90,9 @@ void FlagWrite(benchmark::State& state, bool durable) {
         bool value = false;
         for (auto _ : state) {
             value = !value;
+            if (inUnit) Platform::Files::Journal().BeginUnit();
             game.Room1().Write("GetKey1", value);
+            if (inUnit) Platform::Files::Journal().EndUnit();
         }
     }
     Platform::Files::Install(nullptr);
@@ -108,6 +114,7 @@ void FlagWriteFloor(benchmark::State& state, bool durable) {
 
 BENCHMARK_CAPTURE(FlagWrite, Durable, true)->Name("FlagWrite/TwoSlots")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(FlagWriteFloor, Durable, true)->Name("FlagWrite/Floor_WriteRename")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(FlagWrite, DurableApart, true, false)->Name("FlagWrite/TwoSlots_NoJournal")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(FlagWrite, Unsynced, false)->Name("FlagWrite/TwoSlots_NoSync")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(FlagWriteFloor, Unsynced, false)->Name("FlagWrite/Floor_WriteRename_NoSync")->Unit(benchmark::kMicrosecond)->UseRealTime();
 

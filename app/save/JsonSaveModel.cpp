@@ -6,6 +6,7 @@
 
 #include "app/save/RecordFile.h"
 #include "platform/files/Files.h"
+#include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
 
 namespace Ember {
@@ -77,6 +78,8 @@ const std::string& JsonSaveModel::SaveFolderMaster() {
         saveFolderMaster = dataFolder + "/SaveData/";
         UnsavedRecords().clear();
         UnmadeSlots().clear();
+        // Before any record is read: an interrupted save is finished or discarded.
+        Files::Journal().SetRoot(saveFolderMaster);
     }
     return saveFolderMaster;
 }
@@ -187,11 +190,14 @@ bool JsonSaveModel::SaveRecordFile(SaveRecord& data, std::string_view typeName, 
     return true;
 }
 
-bool JsonSaveModel::HasUnsavedRecords() { return !UnsavedRecords().empty() || !UnmadeSlots().empty(); }
+bool JsonSaveModel::HasUnsavedRecords() {
+    return !UnsavedRecords().empty() || !UnmadeSlots().empty() || Files::Journal().HasPending();
+}
 
 bool JsonSaveModel::RetryUnsavedRecords() {
     SaveFolderMaster();  // forgets what belongs to an earlier data folder
     if (!HasUnsavedRecords()) return true;
+    const bool journalDone = Files::Journal().Retry();
     auto& records = UnsavedRecords();
     for (auto it = records.begin(); it != records.end();) {
         if (WriteRecordText(it->first, it->second.name, it->second.slot, it->second.text, true)) {
@@ -203,6 +209,7 @@ bool JsonSaveModel::RetryUnsavedRecords() {
     for (auto it = UnmadeSlots().begin(); it != UnmadeSlots().end();)
         it = Files::System().CreateFolder(SlotFolder(*it)) ? UnmadeSlots().erase(it) : std::next(it);
     if (records.empty() && UnmadeSlots().empty()) {
+        if (!journalDone) return false;
         Log::Info(kPrefix + "保存できなかった記録を全部保存したよ");
         return true;
     }

@@ -10,6 +10,7 @@
 #include "app/slots/SaveSlotUI.h"
 #include "app/viewer/Modal.h"
 #include "app/viewer/Viewer.h"
+#include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -187,6 +188,8 @@ void JsonSave::CreateSlot(int slotNo) {
         modal->DisplayOn();
         return;
     }
+    // Both folders and the player data change together, or not at all.
+    Platform::WriteUnit unit;
     // A second folder left behind without its first belongs to no game any more.
     if (pairedSlotOffset != 0 && JsonSaveModel::HasSlot(slotNo + pairedSlotOffset))
         JsonSaveModel::DeleteSlot(slotNo + pairedSlotOffset);
@@ -197,6 +200,7 @@ void JsonSave::CreateSlot(int slotNo) {
 }
 
 void JsonSave::OverwriteSlot(int slotNo) {
+    Platform::WriteUnit unit;
     DeleteGameFolders(slotNo);
     if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
     JsonSaveModel::CreateSlot(slotNo);
@@ -224,6 +228,7 @@ void JsonSave::ConfirmDelete(int slotNo) {
 }
 
 void JsonSave::DeleteSlot(int slotNo) {
+    Platform::WriteUnit unit;
     DeleteGameFolders(slotNo);
     if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
     if (DeleteCompleteAction) DeleteCompleteAction(slotNo);
@@ -243,6 +248,7 @@ void JsonSave::PasteSlot(int slotNo) {
         Platform::Log::Warning("Ember : JsonSave > slot " + std::to_string(slotNo) + " is the copy source");
         return;
     }
+    Platform::WriteUnit unit;
     CopyGameFolders(copySlot, slotNo);
     if (BaseJsonSavePlayerData* data = GetPlayerData()) {
         data->DeleteData(slotNo);

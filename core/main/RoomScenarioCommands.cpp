@@ -14,6 +14,8 @@
 #include "core/items/ItemMain.h"
 #include "core/main/EscGameMain.h"
 #include "core/views/ViewMain.h"
+#include "platform/files/Files.h"
+#include "platform/files/JournalFileSystem.h"
 #include "platform/program/ScenarioRunner.h"
 #include "platform/program/ScenarioValues.h"
 
@@ -116,7 +118,14 @@ bool ExpectView(ScenarioRunner& runner, const ScenarioLine& line, std::string& f
     return false;
 }
 
+// What is on the disk, not changes kept in memory after a failed save.
+struct DiskOnly {
+    DiskOnly() { Platform::Files::Journal().ShowDiskOnly(true); }
+    ~DiskOnly() { Platform::Files::Journal().ShowDiskOnly(false); }
+};
+
 bool ExpectSaved(ScenarioRunner&, const ScenarioLine& line, std::string& failure) {
+    const DiskOnly diskOnly;
     int slot = 0;
     const size_t n = line.args.size();
     const bool shapeOk = n >= 4 && ParseInt(line.args[1], slot) &&

@@ -32,7 +32,7 @@ std::string CheckViews(const EG::ViewMain& views, bool settled) {
     return {};
 }
 
-template <class Toucher> std::string CheckTouch(const Toucher& toucher, const std::string& what) {
+template <class Toucher> std::string TouchBlocked(const Toucher& toucher, const std::string& what) {
     for (const auto* testers : {&toucher.targetGraphicHitTesters, &toucher.targetPhysicsHitTesters})
         for (Platform::HitTester* tester : *testers)
             if (tester && !tester->IsOn())
@@ -83,6 +83,10 @@ std::string RoomInvariants::CheckInventory(const std::vector<EG::ItemUnit*>& lis
     return {};
 }
 
+std::string RoomInvariants::CheckTouch(const EG::GameToucher& toucher) { return TouchBlocked(toucher, "room touch"); }
+
+std::string RoomInvariants::CheckTouch(const Ember::SceneToucher& toucher) { return TouchBlocked(toucher, "scene touch"); }
+
 std::string RoomInvariants::Check(Platform::Engine& engine, bool settled) {
     for (Platform::Scene* scene : engine.Scenes().Scenes()) {
         SceneParts parts;
@@ -96,12 +100,12 @@ std::string RoomInvariants::Check(Platform::Engine& engine, bool settled) {
                 if (EG::ItemMain* items = room->GetItemMain())
                     wrong = CheckInventory(items->GetOwnItems(), items->GetItemList(), items->GetSelectItemId());
             if (wrong.empty() && settled)
-                if (EG::GameToucher* toucher = room->GetGameToucher()) wrong = CheckTouch(*toucher, "room touch");
+                if (EG::GameToucher* toucher = room->GetGameToucher()) wrong = TouchBlocked(*toucher, "room touch");
             if (!wrong.empty()) return where + wrong;
         }
         if (!settled) continue;
         for (Ember::SceneToucher* toucher : parts.touchers) {
-            std::string wrong = CheckTouch(*toucher, "scene touch");
+            std::string wrong = TouchBlocked(*toucher, "scene touch");
             if (!wrong.empty()) return scene->Name() + ": " + wrong;
         }
     }

@@ -10,6 +10,12 @@
 namespace Platform {
 class Engine;
 }  // namespace Platform
+namespace EG {
+class GameToucher;
+}  // namespace EG
+namespace Ember {
+class SceneToucher;
+}  // namespace Ember
 
 namespace Quince {
 
@@ -23,6 +29,11 @@ public:
     // held that is not listed, and the selection (when not empty) names a listed item.
     static std::string CheckInventory(const std::vector<EG::ItemUnit*>& list, const EG::ItemUnitAmounts& amounts,
                                       const std::string& selected);
+
+    // The touch part for one room or scene: empty when taps get through, otherwise what
+    // blocks them.
+    static std::string CheckTouch(const EG::GameToucher& toucher);
+    static std::string CheckTouch(const Ember::SceneToucher& toucher);
 };
 
 }  // namespace Quince

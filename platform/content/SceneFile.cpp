@@ -465,7 +465,7 @@ std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadCon
         context.Error(e.mark.line + 1, e.msg);
         return nullptr;
     }
-    if (!root.IsMap() || !root["scene"]) {
+    if (!root.IsMap() || !root["scene"] || !root["scene"].IsScalar()) {
         context.Error(1, "a scene file starts with 'scene: <name>'");
         return nullptr;
     }
@@ -474,9 +474,7 @@ std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadCon
         if (key != "scene" && key != "objects" && key != "templates" && key != "uses")
             context.Error(LineOf(it->first), "unknown key '" + key + "'");
     }
-    std::string name;
-    if (!ScalarText(root["scene"], name, context, "scene: wants the scene's name")) return nullptr;
-    auto scene = std::make_unique<Scene>(name);
+    auto scene = std::make_unique<Scene>(root["scene"].Scalar());
     Templates templates;
     TreeBuilder builder(context, templates);
     // A node of the wrong kind where the reading code does not look first (a list

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/SilentAudio.h"
@@ -32,6 +33,9 @@ Engine::~Engine() {
 Engine* Engine::Get() { return g_engine; }
 
 void Engine::Frame(float seconds) {
+    // Every record the frame changes (a tap and all it runs, a tween step) is saved
+    // together when the frame ends.
+    WriteUnit unit;
     clock_.Advance(seconds);
     // Sounds that end within this frame are over before anything asks about them.
     services_.audio->Advance(clock_.UnscaledDeltaTime());

@@ -163,6 +163,14 @@ FileStatus DiskFileSystem::WriteFileAtomic(const std::string& path, std::string_
     return FileStatus::Ok();
 }
 
+FileStatus DiskFileSystem::DeleteFile(const std::string& path) {
+    // Not synced: the journal's removal only has to be durable before the next
+    // journal, whose rename syncs the folder; losing it to a power cut repeats
+    // changes that are on the disk already.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return FailWithErrno("cannot delete", path);
+    return FileStatus::Ok();
+}
+
 FileStatus DiskFileSystem::RenameFile(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return FailWithErrno("cannot rename", from);
     SyncFolder(ParentFolder(to));

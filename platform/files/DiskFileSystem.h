@@ -17,6 +17,7 @@ public:
     using FileSystem::ReadFile;
     FileStatus ReadFile(const std::string& path, std::string& contents, uint64_t maxBytes) const override;
     FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) override;
+    FileStatus DeleteFile(const std::string& path) override;
     FileStatus RenameFile(const std::string& from, const std::string& to) override;
 };
 

@@ -25,6 +25,11 @@ FileStatus FaultyFileSystem::WriteFileAtomic(const std::string& path, std::strin
     return inner_.WriteFileAtomic(path, contents);
 }
 
+FileStatus FaultyFileSystem::DeleteFile(const std::string& path) {
+    if (!AllowWrite()) return FileStatus::Fail("cannot delete " + path + ": " + kDiskFull);
+    return inner_.DeleteFile(path);
+}
+
 FileStatus FaultyFileSystem::RenameFile(const std::string& from, const std::string& to) {
     if (!AllowWrite()) return FileStatus::Fail("cannot rename " + from + ": " + kDiskFull);
     return inner_.RenameFile(from, to);

@@ -29,6 +29,7 @@ public:
         return inner_.ReadFile(path, contents, maxBytes);
     }
     FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) override;
+    FileStatus DeleteFile(const std::string& path) override;
     FileStatus RenameFile(const std::string& from, const std::string& to) override;
     FileStatus CopyFile(const std::string& from, const std::string& to) override;
 

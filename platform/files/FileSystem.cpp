@@ -11,6 +11,10 @@ FileStatus FileSystem::CopyFile(const std::string& from, const std::string& to) 
     return WriteFileAtomic(to, contents);
 }
 
+FileStatus FileSystem::DeleteFile(const std::string& path) {
+    return FileStatus::Fail("cannot delete " + path + ": not supported");
+}
+
 std::string FileSystem::TemporaryPathFor(const std::string& path) {
     return path + std::string(kTemporarySuffix);
 }

@@ -58,6 +58,9 @@ public:
     // folder, is flushed to the disk and then renamed over the old file, so a crash
     // at any moment leaves either the old or the new complete file.
     virtual FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) = 0;
+    // Removes a file; ok when it is already gone. The removal need not be durable at
+    // once (the disk does not sync the folder). The base refuses.
+    virtual FileStatus DeleteFile(const std::string& path);
     // Renames a file within one file system (replacing the target).
     virtual FileStatus RenameFile(const std::string& from, const std::string& to) = 0;
     // Copies a file; the target is replaced atomically as by WriteFileAtomic.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/files/DiskFileSystem.h"
+#include "platform/files/JournalFileSystem.h"
 
 namespace Platform {
 namespace {
@@ -12,7 +13,10 @@ DiskFileSystem& Disk() {
     return disk;
 }
 
-FileSystem* g_installed = nullptr;
+JournalFileSystem& Front() {
+    static JournalFileSystem journal(Disk());
+    return journal;
+}
 
 std::string PerUserDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tworooms";
@@ -27,9 +31,13 @@ std::string& DataFolderSetting() {
 
 }  // namespace
 
-FileSystem& Files::System() { return g_installed ? *g_installed : Disk(); }
+FileSystem& Files::System() { return Front(); }
 
-void Files::Install(FileSystem* system) { g_installed = system; }
+JournalFileSystem& Files::Journal() { return Front(); }
+
+FileSystem& Files::Installed() { return Front().Inner(); }
+
+void Files::Install(FileSystem* system) { Front().SetInner(system ? *system : Disk()); }
 
 const std::string& Files::DataFolder() { return DataFolderSetting(); }
 

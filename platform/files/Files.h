@@ -8,11 +8,18 @@
 
 namespace Platform {
 
+class JournalFileSystem;
+
 class Files {
 public:
-    // The file system in use: the disk unless a test installed another one.
+    // The file system in use: the journal (which keeps the changes of an open unit of
+    // work) in front of the disk, or of the file system a test installed.
     static FileSystem& System();
-    // Installs a file system (not owned; must outlive its use); nullptr restores the disk.
+    static JournalFileSystem& Journal();
+    // The file system behind the journal (what a test wraps in a FaultyFileSystem).
+    static FileSystem& Installed();
+    // Installs a file system behind the journal (not owned; must outlive its use);
+    // nullptr restores the disk.
     static void Install(FileSystem* system);
 
     // The persistent data folder, without a trailing "/". Defaults to the per-user

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/files/SaveJournal.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -165,6 +167,48 @@ TEST_F(SaveToolTest, HostileFilesAreDamagedWithoutHangingOrAborting) {
     EXPECT_EQ(check.status, 1) << check.err;
     EXPECT_NE(check.out.find("8 records in 1 slots, 8 damaged"), std::string::npos) << check.out;
     EXPECT_EQ(Tool("show " + slot + "/None.json").err, "tworooms-save: " + slot + "/None.json: there is no such file\n");
+}
+
+// A save interrupted by a kill leaves its journal beside the slots: check says what
+// the game will do with it, write refuses to change a record it would overwrite, and
+// recover finishes it exactly as the game's start does.
+TEST_F(SaveToolTest, AWaitingJournalIsReportedAndRecovered) {
+    const std::string saveData = folder_ + "/SaveData";
+    fs::create_directories(saveData + "/1");
+    fs::copy_file(kFixtures + "flags_default.json", saveData + "/1/FlagData.json");
+    const std::string newFlags = ReadFile(kFixtures + "flags_small.json");
+    const std::string journal = Platform::SaveJournal::Encode({
+        {Platform::JournalStep::Kind::Write, "1/FlagData.json", newFlags},
+        {Platform::JournalStep::Kind::MakeFolder, "3", ""},
+        {Platform::JournalStep::Kind::Write, "3/FlagData.json", newFlags},
+    });
+    WriteFile(saveData + "/Journal.txt", journal);
+
+    const ToolRun check = Tool("check " + saveData);
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_NE(check.out.find("Journal.txt: an unfinished save of 3 changes"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("1 records in 1 slots, 0 damaged"), std::string::npos) << check.out;
+
+    const ToolRun refused = Tool("rewrite " + kFixtures + "flags_small.json " + saveData + "/1/FlagData.json");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("recover"), std::string::npos) << refused.err;
+    EXPECT_EQ(ReadFile(saveData + "/1/FlagData.json"), ReadFile(kFixtures + "flags_default.json"));
+
+    const ToolRun recovered = Tool("recover " + saveData);
+    EXPECT_EQ(recovered.status, 0) << recovered.err;
+    EXPECT_NE(recovered.out.find("3 changes applied"), std::string::npos) << recovered.out;
+    EXPECT_EQ(ReadFile(saveData + "/1/FlagData.json"), newFlags);
+    EXPECT_EQ(ReadFile(saveData + "/3/FlagData.json"), newFlags);
+    EXPECT_FALSE(fs::exists(saveData + "/Journal.txt"));
+    EXPECT_EQ(Tool("recover " + saveData).out, "no unfinished save in " + saveData + "\n");
+
+    // A journal cut short changes nothing and is discarded.
+    WriteFile(saveData + "/Journal.txt", journal.substr(0, journal.size() - 30));
+    EXPECT_NE(Tool("check " + saveData).out.find("Journal.txt: an incomplete save"), std::string::npos);
+    const ToolRun discarded = Tool("recover " + saveData);
+    EXPECT_NE(discarded.out.find("discarded"), std::string::npos) << discarded.out;
+    EXPECT_EQ(ReadFile(saveData + "/1/FlagData.json"), newFlags);
+    EXPECT_FALSE(fs::exists(saveData + "/Journal.txt"));
 }
 
 }  // namespace

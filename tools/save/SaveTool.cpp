@@ -8,6 +8,7 @@
 #include "app/save/SaveGraphJson.h"
 #include "platform/files/Files.h"
 #include "platform/files/TextFile.h"
+#include "platform/files/SaveJournal.h"
 #include "tools/save/AnyRecord.h"
 
 namespace {
@@ -18,7 +19,8 @@ const char* const kUsage =
     "usage: tworooms-save show FILE.json\n"
     "       tworooms-save write flags|items|view IN.json OUT.json [--slot N]\n"
     "       tworooms-save rewrite IN.json OUT.json\n"
-    "       tworooms-save check SAVEDATA_FOLDER\n";
+    "       tworooms-save check SAVEDATA_FOLDER\n"
+    "       tworooms-save recover SAVEDATA_FOLDER\n";
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -62,6 +64,7 @@ int SaveTool::Run(const std::vector<std::string>& args) {
     if (command == "write" && words.size() == 4) return Write(words[1], words[2], words[3], slot);
     if (command == "rewrite" && words.size() == 3) return Rewrite(words[1], words[2]);
     if (command == "check" && words.size() == 2) return Check(words[1]);
+    if (command == "recover" && words.size() == 2) return Recover(words[1]);
     return Usage();
 }
 
@@ -76,7 +79,22 @@ int SaveTool::Refuse(const std::string& file, const Ember::RecordFileStatus& sta
     return 1;
 }
 
+bool SaveTool::JournalWaitsFor(const std::string& file) {
+    // <save folder>/<slot>/<record>.json
+    const size_t recordSlash = file.rfind('/');
+    if (recordSlash == std::string::npos || recordSlash == 0) return false;
+    const size_t slotSlash = file.rfind('/', recordSlash - 1);
+    const std::string saveData = slotSlash == std::string::npos ? "." : file.substr(0, slotSlash);
+    return Platform::Files::System().IsFile(Platform::SaveJournal::PathIn(saveData));
+}
+
 int SaveTool::WriteRecord(AnyRecord& record, const std::string& file) {
+    // The game would apply the waiting journal over this file at its next start.
+    if (JournalWaitsFor(file)) {
+        err_ << "tworooms-save: an unfinished save (" << Platform::SaveJournal::kFileName << ") waits beside the "
+             << "slot of " << file << "; run tworooms-save recover on that folder first\n";
+        return 1;
+    }
     if (Platform::FileStatus status = Platform::Files::System().WriteFileAtomic(file, record.ToJson()); !status) {
         err_ << "tworooms-save: " << status.error << "\n";
         return 1;
@@ -128,6 +146,7 @@ int SaveTool::Check(const std::string& saveDataFolder) {
         err_ << "tworooms-save: " << saveDataFolder << " is not a folder\n";
         return 2;
     }
+    ReportJournal(saveDataFolder);
     std::vector<std::string> slots = files.ListFolders(saveDataFolder);
     std::sort(slots.begin(), slots.end());
     int records = 0;
@@ -147,4 +166,36 @@ int SaveTool::Check(const std::string& saveDataFolder) {
     }
     out_ << records << " records in " << slots.size() << " slots, " << damaged << " damaged\n";
     return damaged > 0 ? 1 : 0;
+}
+
+bool SaveTool::ReportJournal(const std::string& saveDataFolder) {
+    const std::string path = Platform::SaveJournal::PathIn(saveDataFolder);
+    auto& files = Platform::Files::System();
+    if (!files.IsFile(path)) return false;
+    std::string text, error;
+    std::vector<Platform::JournalStep> steps;
+    if (Platform::FileStatus status = files.ReadFile(path, text); !status) {
+        out_ << path << ": cannot be read (" << status.error << ")\n";
+    } else if (Platform::SaveJournal::Decode(text, steps, error)) {
+        out_ << path << ": an unfinished save of " << steps.size()
+             << " changes; the game finishes it at its next start (or run tworooms-save recover)\n";
+    } else {
+        out_ << path << ": an incomplete save (" << error << "); the game discards it at its next start\n";
+    }
+    return true;
+}
+
+int SaveTool::Recover(const std::string& saveDataFolder) {
+    auto& files = Platform::Files::System();
+    if (!files.IsFolder(saveDataFolder)) {
+        err_ << "tworooms-save: " << saveDataFolder << " is not a folder\n";
+        return 2;
+    }
+    const Platform::SaveJournal::Recovery recovery = Platform::SaveJournal::Recover(files, saveDataFolder);
+    if (recovery.found == Platform::SaveJournal::Found::Nothing) {
+        out_ << "no unfinished save in " << saveDataFolder << "\n";
+        return 0;
+    }
+    (recovery.found == Platform::SaveJournal::Found::Failed ? err_ : out_) << recovery.message << "\n";
+    return recovery.found == Platform::SaveJournal::Found::Failed ? 1 : 0;
 }

@@ -22,6 +22,11 @@ private:
     int Write(const std::string& kind, const std::string& in, const std::string& out, int slot);
     int Rewrite(const std::string& in, const std::string& out);
     int Check(const std::string& saveDataFolder);
+    int Recover(const std::string& saveDataFolder);
+    // Says what the folder's journal holds; false when there is none.
+    bool ReportJournal(const std::string& saveDataFolder);
+    // True when the record file lies in a save folder whose journal still waits.
+    bool JournalWaitsFor(const std::string& file);
     int Usage();
 
     // Reports why a record file did not read; returns the exit status.

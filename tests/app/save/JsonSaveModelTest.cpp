@@ -287,7 +287,7 @@ TEST_F(JsonSaveModelTest, FailedWriteLeavesTheLastSaveInPlace) {
     ASSERT_TRUE(flags.Save());
     const std::string saved = SaveTest::ReadFile(FlagFile(1));
 
-    Platform::FaultyFileSystem disk(Platform::Files::System());
+    Platform::FaultyFileSystem disk(Platform::Files::Installed());
     Platform::Files::Install(&disk);
     disk.FailWritesAfter(0);
     flags.data->Set("Step", std::string("2"));

@@ -35,7 +35,7 @@ protected:
     void DiskOk() { disk_.Heal(); }
 
     SaveTest::TempDataFolder folder_;
-    Platform::FaultyFileSystem disk_{Platform::Files::System()};
+    Platform::FaultyFileSystem disk_{Platform::Files::Installed()};
 };
 
 TEST_F(UnsavedRecordsTest, TheLatestTextOfEachRecordIsWrittenByTheNextSaveThatSucceeds) {

@@ -233,8 +233,8 @@ objects:
 // its file and line, never an exception out of the loader.
 TEST(SceneFileTest, NodesOfTheWrongKindAreProblemsAtTheirLine) {
     const struct { const char* name; const char* text; const char* expected; } kCases[] = {
-        {"scene name a list", "scene: [ TitleScene ]\n", "test.yaml:1: scene: wants the scene's name"},
-        {"scene name a map", "scene: { a: b }\n", "test.yaml:1: scene: wants the scene's name"},
+        {"scene name a list", "scene: [ TitleScene ]\n", "test.yaml:1: a scene file starts with 'scene: <name>'"},
+        {"scene name a map", "scene: { a: b }\n", "test.yaml:1: a scene file starts with 'scene: <name>'"},
         {"uses item a list", "scene: S\nuses: [ [ a.yaml ] ]\n", "test.yaml:2: uses: a template file is a content path"},
         {"object name a list", "scene: S\nobjects:\n  - name: [ A ]\n", "test.yaml:3: an object's name is a text"},
         {"template name a map", "scene: S\nobjects:\n  - template: { a: b }\n", "test.yaml:3: template: wants a template name"},

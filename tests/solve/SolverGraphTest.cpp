@@ -1,0 +1,79 @@
+// The solver's graph: shortest ways, which states can still reach the end, and the
+// places reached by walking with an item held; and how much of a keypad's input the
+// search keeps.
+#include <gtest/gtest.h>
+
+#include "tools/solve/ForkExplorer.h"
+#include "tools/solve/InputFlags.h"
+#include "tools/solve/SolveReport.h"
+#include "tools/solve/StateGraph.h"
+
+namespace Solve {
+namespace {
+
+// Adds a state reached from `from` by `move`; returns its node.
+int Reach(StateGraph& graph, int from, const std::string& move, const std::string& progress,
+          const std::string& position, bool cleared = false, const std::string& standIn = {}) {
+    bool explore = false;
+    return graph.Add(from, move, "1", progress, position, cleared, standIn, explore);
+}
+
+TEST(SolverGraph, FindsTheShortestWayAndTheStatesThatCanNoLongerReachTheEnd) {
+    StateGraph graph;
+    const int start = Reach(graph, -1, "", "p0", "desk");
+    const int shelf = Reach(graph, start, "right", "p0", "shelf");
+    Reach(graph, shelf, "left", "p0", "desk");  // back: known, no new node
+    const int coin = Reach(graph, start, "coin", "p1", "desk");
+    const int spent = Reach(graph, coin, "pedestal", "p2", "desk");  // nothing leads on from here
+    const int end = Reach(graph, coin, "door", "", "the goal", true);
+    Reach(graph, shelf, "far door", "", "the goal", true);
+
+    EXPECT_EQ(graph.Nodes().size(), 5u);
+    const auto can = graph.CanClear();
+    EXPECT_TRUE(can[static_cast<size_t>(start)]);
+    EXPECT_TRUE(can[static_cast<size_t>(coin)]);
+    EXPECT_FALSE(can[static_cast<size_t>(spent)]);
+    // Two ways of two taps: the one whose taps come first by name, whatever the order found.
+    const auto parents = graph.ShortestParents();
+    const auto path = graph.PathTo(end, parents);
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_EQ(graph.Move(path[0].move), "coin");
+    EXPECT_EQ(graph.Move(path[1].move), "door");
+
+    ExploreStats stats;
+    SolveReport report(graph, stats, 1.0);
+    EXPECT_TRUE(report.Result().clearReachable);
+    EXPECT_EQ(report.Result().softLockProgresses, 1);
+    EXPECT_EQ(report.Result().softLockNodes, 1);
+}
+
+TEST(SolverGraph, APlaceReachedByWalkingWithAnItemStandsInForThePlaceWithNothingHeld) {
+    StateGraph graph;
+    const int start = Reach(graph, -1, "", "p0", "desk");
+    const int holding = Reach(graph, start, "coin", "p0", "desk, holding Coin");
+    // Walked with the coin: not expanded, stands in for the shelf with nothing held.
+    bool explore = true;
+    const int walked = graph.Add(holding, "right", "1", "p0", "shelf, holding Coin", false, "shelf", explore);
+    EXPECT_FALSE(explore);
+    EXPECT_FALSE(graph.CanClear()[static_cast<size_t>(walked)]);
+    const int shelf = Reach(graph, start, "right", "p0", "shelf");
+    Reach(graph, shelf, "door", "", "the goal", true);
+    EXPECT_TRUE(graph.CanClear()[static_cast<size_t>(walked)]);
+    // Reached later in a way that is expanded: then it is explored after all.
+    graph.Add(shelf, "coin", "1", "p0", "shelf, holding Coin", false, "", explore);
+    EXPECT_TRUE(explore);
+}
+
+TEST(SolverInputs, AKeypadKeepsOnlyTheLongestEndOfItsInputThatBeginsACode) {
+    const struct {
+        const char* input;
+        const char* kept;
+    } cases[] = {
+        {"", ""}, {"2", "2"}, {"24", "24"}, {"241", "241"}, {"9", ""}, {"92", "2"}, {"224", "24"}, {"2412", "2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InputFlags::CodeStart(c.input, {"241"}), c.kept) << c.input;
+    EXPECT_EQ(InputFlags::CodeStart("13", {"241", "135"}), "13");
+}
+
+}  // namespace
+}  // namespace Solve

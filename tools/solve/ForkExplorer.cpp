@@ -1,0 +1,342 @@
+#include "tools/solve/ForkExplorer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <semaphore.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+#include "platform/headless/RecordingAudio.h"
+#include "platform/program/ScenarioRunner.h"
+#include "tools/solve/GameProbe.h"
+#include "tools/solve/InputFlags.h"
+
+namespace Solve {
+namespace {
+
+constexpr size_t kMaxMessage = 1 << 20;
+// Forks one process keeps running before it waits for one of them.
+constexpr int kChildrenAhead = 2;
+// A dial is stepped at most this many times looking for a compared value.
+constexpr int kMaxDialSteps = 40;
+
+bool Send(int socket, const std::string& message) {
+    return ::send(socket, message.data(), message.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(message.size());
+}
+
+// 1: a message; 0: the other side closed; -1: nothing yet (non-blocking) or an error.
+int Receive(int socket, std::string& message, int flags = 0) {
+    message.resize(kMaxMessage);
+    const ssize_t got = ::recv(socket, message.data(), message.size(), flags);
+    if (got < 0) return -1;
+    message.resize(static_cast<size_t>(got));
+    return got == 0 ? 0 : 1;
+}
+
+std::vector<std::string> Fields(const std::string& message) {
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(message);
+    while (std::getline(in, field, '\t')) fields.push_back(field);
+    return fields;
+}
+
+sockaddr_un AddressFor(pid_t coordinator) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // The abstract namespace: no file to leave behind.
+    const std::string name = "tworooms-solve-" + std::to_string(coordinator);
+    std::memcpy(address.sun_path + 1, name.data(), std::min(name.size(), sizeof(address.sun_path) - 2));
+    return address;
+}
+
+// The game side: one process per state being explored, each with its own connection.
+class GameSide {
+public:
+    GameSide(pid_t coordinator, sem_t* turns, Platform::ScenarioRunner& runner, const ExploreSettings& settings)
+        : coordinator_(coordinator), turns_(turns), probe_(runner) {
+        probe_.KeepToRoom(settings.onlyRoom);
+        probe_.SetGoal(settings.goal);
+    }
+
+    // Reports the start state, then explores from it.
+    void Start() {
+        if (!Connect()) _exit(3);
+        probe_.Settle();
+        if (Platform::Engine* engine = probe_.Engine()) inputs_.Gather(*engine);
+        probe_.UseInputs(&inputs_);
+        if (std::getenv("TWOROOMS_SOLVE_TRACE")) std::fprintf(stderr, "inputs: %s\n", inputs_.Describe().c_str());
+        for (const std::string& path : probe_.TappedGimmicks()) Send(socket_, "G\t" + path);
+        int id = -1;
+        if (Report(-1, nullptr, "", "0", id)) Explore(id, 1);
+    }
+
+private:
+    bool Connect() {
+        socket_ = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        const sockaddr_un address = AddressFor(coordinator_);
+        const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
+                                                        std::strlen(address.sun_path + 1));
+        return socket_ >= 0 && ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    }
+
+    void TakeTurn() {
+        while (::sem_wait(turns_) != 0 && errno == EINTR) {
+        }
+    }
+    void GiveTurn() { ::sem_post(turns_); }
+
+    // Sends the state reached; true when this process is to explore from it.
+    bool Report(int from, const GameState* before, const std::string& path, const std::string& frames, int& id) {
+        const GameState state = probe_.Read();
+        if (!state.inGame && !state.cleared) return false;  // left for the title: no state of the game
+        // Walking while holding an item leads where walking first and picking the
+        // item up there would: such a place stands in for the one with nothing held.
+        std::string standIn;
+        if (before && !before->selected.empty() && state.inGame && state.progress == before->progress &&
+            state.view != before->view && state.selected == before->selected) {
+            standIn = state.position;
+            const std::string holding = ", holding " + state.selected;
+            if (const size_t at = standIn.find(holding); at != std::string::npos) standIn.erase(at, holding.size());
+        }
+        std::ostringstream message;
+        message << "S\t" << from << '\t' << (state.cleared ? 1 : 0) << '\t' << frames << '\t' << path << '\t'
+                << state.progress << '\t' << state.position << '\t' << standIn;
+        std::string reply;
+        if (!Send(socket_, message.str()) || Receive(socket_, reply) != 1) _exit(3);
+        const auto fields = Fields(reply);
+        if (fields.size() != 2) _exit(3);
+        id = std::stoi(fields[0]);
+        return fields[1] == "1" && !state.cleared;
+    }
+
+    void Explore(int node, int depth) {
+        const GameState here = probe_.Read();
+        std::vector<std::pair<pid_t, std::string>> running;
+        for (const TapMove& move : probe_.Moves()) {
+            if (static_cast<int>(running.size()) >= kChildrenAhead) WaitForOne(node, running);
+            std::fflush(nullptr);
+            const pid_t child = ::fork();
+            if (child < 0) {
+                Send(socket_, "C\t" + std::to_string(node) + "\t" + move.path + "\tfork failed: " + std::strerror(errno));
+                continue;
+            }
+            if (child == 0) {
+                ::close(socket_);
+                if (!Connect()) _exit(3);
+                TakeTurn();
+                const auto flagsBefore = probe_.RawFlags();
+                const std::string itemsBefore = probe_.HeldItems();
+                const int frames = probe_.Play(move);
+                if (std::getenv("TWOROOMS_SOLVE_TRACE"))
+                    std::fprintf(stderr, "[%d] %s: %d frames -> %s\n", node, move.path.c_str(), frames,
+                                 probe_.Read().position.c_str());
+                if (const std::string dial = SteppedDial(flagsBefore, itemsBefore); !dial.empty())
+                    StepToComparedValue(node, here, move, dial, flagsBefore.at(dial), std::to_string(frames), depth);
+                int id = -1;
+                if (Report(node, &here, move.path, std::to_string(frames), id)) Explore(id, depth + 1);
+                GiveTurn();
+                _exit(0);
+            }
+            running.emplace_back(child, move.path);
+        }
+        while (!running.empty()) WaitForOne(node, running);
+        Send(socket_, "D\t" + std::to_string(depth));
+    }
+
+    // The dial whose flag alone the last tap changed, to a value no closed lock
+    // compares it with; empty when the tap did anything else.
+    std::string SteppedDial(const std::map<std::string, std::string>& before, const std::string& itemsBefore) const {
+        if (probe_.HeldItems() != itemsBefore) return {};
+        std::string dial;
+        for (const auto& [key, value] : probe_.RawFlags()) {
+            auto was = before.find(key);
+            if (was != before.end() && was->second == value) continue;
+            if (!dial.empty() || was == before.end() || !inputs_.IsDial(key)) return {};
+            dial = key;
+        }
+        return dial.empty() || inputs_.IsComparedValue(dial, probe_.RawFlags().at(dial)) ? std::string() : dial;
+    }
+
+    // In a fork of this process (one step of the dial done): steps on until the dial
+    // shows a value a closed lock compares it with, and reports that as one move from
+    // `node` (the tap repeated); nothing when the dial comes round to where it began.
+    void StepToComparedValue(int node, const GameState& here, const TapMove& move, const std::string& dial,
+                             const std::string& start, std::string frames, int depth) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child < 0) return;
+        if (child == 0) {
+            ::close(socket_);
+            if (!Connect()) _exit(3);
+            for (int taps = 2; taps <= kMaxDialSteps; ++taps) {
+                const auto flags = probe_.RawFlags();
+                const std::string items = probe_.HeldItems();
+                frames += "," + std::to_string(probe_.Play(move));
+                const auto now = probe_.RawFlags();
+                auto value = now.find(dial);
+                if (value == now.end() || value->second == start) break;
+                // On while the step only turned the dial to another value no lock compares.
+                if (SteppedDial(flags, items) == dial) continue;
+                int id = -1;
+                if (Report(node, &here, move.path + "*" + std::to_string(taps), frames, id)) Explore(id, depth + 1);
+                break;
+            }
+            _exit(0);
+        }
+        std::vector<std::pair<pid_t, std::string>> running{{child, move.path + " (stepped on)"}};
+        WaitForOne(node, running);
+    }
+
+    // Waits for one of the running forks to end, handing this process's turn on
+    // meanwhile; a fork that did not end well is reported.
+    void WaitForOne(int node, std::vector<std::pair<pid_t, std::string>>& running) {
+        GiveTurn();
+        int status = 0;
+        pid_t ended = -1;
+        while ((ended = ::waitpid(-1, &status, 0)) < 0 && errno == EINTR) {
+        }
+        TakeTurn();
+        auto it = std::find_if(running.begin(), running.end(), [ended](const auto& r) { return r.first == ended; });
+        if (it == running.end()) return;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            Send(socket_, "C\t" + std::to_string(node) + "\t" + it->second + "\t" +
+                              (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                                   : "exit code " + std::to_string(WEXITSTATUS(status))));
+        running.erase(it);
+    }
+
+    pid_t coordinator_;
+    sem_t* turns_;
+    int socket_ = -1;
+    GameProbe probe_;
+    InputFlags inputs_;
+};
+
+}  // namespace
+
+bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats, std::string& why) {
+    std::string message;
+    const int got = Receive(connection, message, MSG_DONTWAIT);
+    if (got == 0) return false;
+    if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    const auto fields = Fields(message);
+    if (fields.empty()) return true;
+    if (fields[0] == "S" && fields.size() >= 7) {
+        ++stats.taps;
+        if (!fields[4].empty()) stats.tapped.insert(fields[4].substr(0, fields[4].rfind('*')));
+        bool explore = false;
+        const int id = graph.Add(std::stoi(fields[1]), fields[4], fields[3], fields[5], fields[6],
+                                 fields[2] == "1", fields.size() > 7 ? fields[7] : std::string(), explore);
+        if (explore && static_cast<int>(graph.Nodes().size()) > settings_.maxNodes) {
+            stats.truncated = true;
+            explore = false;
+        }
+        if (settings_.progress && stats.taps % 5000 == 0)
+            std::fprintf(stderr, "solve: %ld taps, %zu states, %zu progress states\n", stats.taps, graph.Nodes().size(),
+                         graph.Progresses().size());
+        Send(connection, std::to_string(id) + "\t" + (explore ? "1" : "0"));
+    } else if (fields[0] == "C" && fields.size() >= 4) {
+        stats.crashes.push_back("after state " + fields[1] + ", tap " + fields[2] + ": " + fields[3]);
+    } else if (fields[0] == "G" && fields.size() == 2) {
+        stats.gimmicks.push_back(fields[1]);
+    } else if (fields[0] == "D" && fields.size() == 2) {
+        stats.deepest = std::max(stats.deepest, std::stoi(fields[1]));
+    } else if (fields[0] == "F") {
+        why = fields.size() > 1 ? fields[1] : "the game did not start";
+    }
+    return true;
+}
+
+void ForkExplorer::Serve(int listener, pid_t game, StateGraph& graph, ExploreStats& stats, std::string& why) {
+    std::vector<int> connections;
+    bool gameEnded = false;
+    while (true) {
+        std::vector<pollfd> polls{{listener, POLLIN, 0}};
+        for (int connection : connections) polls.push_back({connection, POLLIN, 0});
+        ::poll(polls.data(), polls.size(), gameEnded ? 0 : 200);
+        bool any = false;
+        if (polls[0].revents & POLLIN)
+            for (int accepted; (accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+                connections.push_back(accepted);
+                any = true;
+            }
+        for (size_t i = 1; i < polls.size(); ++i) {
+            if (!polls[i].revents) continue;
+            any = true;
+            if (!Handle(polls[i].fd, graph, stats, why)) {
+                ::close(polls[i].fd);
+                connections.erase(std::find(connections.begin(), connections.end(), polls[i].fd));
+            }
+        }
+        if (!gameEnded) {
+            int status = 0;
+            gameEnded = ::waitpid(game, &status, WNOHANG) == game;
+        } else if (!any) {
+            break;  // the game process and all its forks have ended and everything is read
+        }
+    }
+    for (int connection : connections) ::close(connection);
+}
+
+bool ForkExplorer::Run(const Platform::SessionSettings& session, const StartGame& start, StateGraph& graph,
+                       ExploreStats& stats, std::string& why) {
+    const pid_t coordinator = ::getpid();
+    const int listener = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const sockaddr_un address = AddressFor(coordinator);
+    const socklen_t length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + std::strlen(address.sun_path + 1));
+    if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        ::listen(listener, 256) != 0) {
+        why = std::string("no socket for the game processes: ") + std::strerror(errno);
+        return false;
+    }
+    // The turns: how many game processes may play at once (shared by every fork).
+    void* shared = ::mmap(nullptr, sizeof(sem_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED || ::sem_init(static_cast<sem_t*>(shared), 1, static_cast<unsigned>(settings_.jobs)) != 0) {
+        why = std::string("no shared turn counter: ") + std::strerror(errno);
+        return false;
+    }
+    sem_t* turns = static_cast<sem_t*>(shared);
+    std::fflush(nullptr);
+    const pid_t game = ::fork();
+    if (game < 0) {
+        why = std::string("fork failed: ") + std::strerror(errno);
+        return false;
+    }
+    if (game == 0) {
+        ::close(listener);
+        ::sem_wait(turns);
+        Platform::Session sessionOfGame(session, [] { return std::make_unique<Platform::RecordingAudio>(); });
+        Platform::ScenarioRunner runner(sessionOfGame);
+        std::string failure;
+        if (!start(runner, failure)) {
+            std::fprintf(stderr, "tworooms-solve: %s\n", failure.c_str());
+            _exit(4);
+        }
+        GameSide(coordinator, turns, runner, settings_).Start();
+        _exit(0);
+    }
+    Serve(listener, game, graph, stats, why);
+    ::close(listener);
+    ::munmap(shared, sizeof(sem_t));
+    if (!why.empty()) return false;
+    if (graph.Nodes().empty()) {
+        why = "the game reached no state of the game scene (did the setup fail?)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Solve

@@ -1,0 +1,61 @@
+#pragma once
+// Explores every state the game can reach by taps. The game runs in a process of
+// its own; each tap is tried in a fork of the process that holds the state it
+// starts from, so a state is never rebuilt or replayed: the fork is the snapshot.
+// A fork that reaches a new state explores on from it; one that comes back to a
+// known state ends. Up to `jobs` processes play at once; the coordinating process
+// (the caller) keeps the graph of states and answers "explore it or not" to each
+// process over a connection of its own.
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/program/Session.h"
+#include "tools/solve/GameProbe.h"
+#include "tools/solve/StateGraph.h"
+
+namespace Platform {
+class ScenarioRunner;
+}
+
+namespace Solve {
+
+class GameProbe;
+
+struct ExploreStats {
+    long taps = 0;        // taps tried
+    int deepest = 0;      // longest chain of forks alive at once
+    bool truncated = false;
+    std::vector<std::string> crashes;  // taps after which the game process died
+    std::set<std::string> tapped;      // every object path tapped in some state
+    std::vector<std::string> gimmicks; // the objects of the rooms' tapped gimmicks
+};
+
+struct ExploreSettings {
+    int maxNodes = 200000;
+    int jobs = 1;
+    std::string onlyRoom;  // scene name of the one room to tap in; empty: both
+    bool progress = false; // a line on stderr every so many taps
+    Goal goal;             // besides the ending
+};
+
+class ForkExplorer {
+public:
+    // Brings the game to the start state in the fresh game process; false stops.
+    using StartGame = std::function<bool(Platform::ScenarioRunner& runner, std::string& why)>;
+
+    explicit ForkExplorer(ExploreSettings settings) : settings_(std::move(settings)) {}
+
+    // Explores from the start into `graph`; false with `why` when the game could not start.
+    bool Run(const Platform::SessionSettings& session, const StartGame& start, StateGraph& graph,
+             ExploreStats& stats, std::string& why);
+
+private:
+    void Serve(int listener, pid_t game, StateGraph& graph, ExploreStats& stats, std::string& why);
+    bool Handle(int connection, StateGraph& graph, ExploreStats& stats, std::string& why);
+
+    ExploreSettings settings_;
+};
+
+}  // namespace Solve

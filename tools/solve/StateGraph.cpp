@@ -1,0 +1,109 @@
+#include "tools/solve/StateGraph.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace Solve {
+
+int StateGraph::Find(int progress, const std::string& position) const {
+    auto at = nodeIds_.find(std::to_string(progress) + "|" + position);
+    return at == nodeIds_.end() ? -1 : at->second;
+}
+
+int StateGraph::Add(int from, const std::string& move, const std::string& frames, const std::string& progress,
+                    const std::string& position, bool cleared, const std::string& standIn, bool& explore) {
+    explore = false;
+    int id = cleared ? clearedNode_ : -1;
+    if (!cleared) {
+        auto [progressAt, newProgress] = progressIds_.emplace(progress, static_cast<int>(progresses_.size()));
+        if (newProgress) {
+            progresses_.push_back(progress);
+            keyBytes_ += progress.size();
+        }
+        const std::string key = std::to_string(progressAt->second) + "|" + position;
+        auto [nodeAt, newNode] = nodeIds_.emplace(key, static_cast<int>(nodes_.size()));
+        if (newNode) {
+            nodes_.push_back({progressAt->second, position, false, false, standIn});
+            keyBytes_ += key.size();
+        }
+        id = nodeAt->second;
+        Node& node = nodes_[static_cast<size_t>(id)];
+        if (standIn.empty()) node.standIn.clear();
+        if (!node.expanded && standIn.empty()) explore = node.expanded = true;
+    } else if (id < 0) {
+        id = clearedNode_ = static_cast<int>(nodes_.size());
+        nodes_.push_back({-1, position, true, true, {}});
+    }
+    if (from >= 0 && from != id) {
+        auto [moveAt, newMove] = moveIds_.emplace(move, static_cast<int>(moves_.size()));
+        if (newMove) moves_.push_back(move);
+        edges_.push_back({from, id, moveAt->second, frames});
+    }
+    return id;
+}
+
+std::vector<int> StateGraph::ShortestParents() const {
+    std::vector<std::vector<int>> out(nodes_.size());
+    for (size_t e = 0; e < edges_.size(); ++e) out[static_cast<size_t>(edges_[e].from)].push_back(static_cast<int>(e));
+    // Taps in the order of their names, so that among equally short ways the one
+    // found does not depend on the order the search happened to run in.
+    for (auto& edges : out)
+        std::stable_sort(edges.begin(), edges.end(), [this](int a, int b) {
+            return moves_[static_cast<size_t>(edges_[static_cast<size_t>(a)].move)] <
+                   moves_[static_cast<size_t>(edges_[static_cast<size_t>(b)].move)];
+        });
+    std::vector<int> parents(nodes_.size(), -1);
+    std::vector<bool> seen(nodes_.size(), false);
+    if (nodes_.empty()) return parents;
+    std::deque<int> queue{0};
+    seen[0] = true;
+    while (!queue.empty()) {
+        const int node = queue.front();
+        queue.pop_front();
+        for (int e : out[static_cast<size_t>(node)]) {
+            const int to = edges_[static_cast<size_t>(e)].to;
+            if (seen[static_cast<size_t>(to)]) continue;
+            seen[static_cast<size_t>(to)] = true;
+            parents[static_cast<size_t>(to)] = e;
+            queue.push_back(to);
+        }
+    }
+    return parents;
+}
+
+std::vector<Edge> StateGraph::PathTo(int node, const std::vector<int>& parents) const {
+    std::deque<Edge> path;
+    for (int at = node; at > 0 && parents[static_cast<size_t>(at)] >= 0;) {
+        const Edge& edge = edges_[static_cast<size_t>(parents[static_cast<size_t>(at)])];
+        path.push_front(edge);
+        at = edge.from;
+    }
+    return {path.begin(), path.end()};
+}
+
+std::vector<bool> StateGraph::CanClear() const {
+    std::vector<std::vector<int>> in(nodes_.size());
+    for (const Edge& edge : edges_) in[static_cast<size_t>(edge.to)].push_back(edge.from);
+    for (size_t n = 0; n < nodes_.size(); ++n)
+        if (!nodes_[n].expanded && !nodes_[n].standIn.empty())
+            if (const int standIn = Find(nodes_[n].progress, nodes_[n].standIn); standIn >= 0)
+                in[static_cast<size_t>(standIn)].push_back(static_cast<int>(n));
+    std::vector<bool> can(nodes_.size(), false);
+    std::deque<int> queue;
+    if (clearedNode_ >= 0) {
+        can[static_cast<size_t>(clearedNode_)] = true;
+        queue.push_back(clearedNode_);
+    }
+    while (!queue.empty()) {
+        const int node = queue.front();
+        queue.pop_front();
+        for (int from : in[static_cast<size_t>(node)])
+            if (!can[static_cast<size_t>(from)]) {
+                can[static_cast<size_t>(from)] = true;
+                queue.push_back(from);
+            }
+    }
+    return can;
+}
+
+}  // namespace Solve

@@ -1,0 +1,66 @@
+#pragma once
+// The states the solver has reached and the taps between them, kept by the
+// coordinating process. A node is a progress (flags and held items) together with
+// the player's place in it; all nodes of the ending are one node.
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Solve {
+
+struct Edge {
+    int from = -1;
+    int to = -1;
+    int move = -1;       // index into moves: an object path, with "*k" when tapped k times
+    std::string frames;  // frames played after each tap's release until idle, comma-separated
+};
+
+struct Node {
+    int progress = -1;
+    std::string position;
+    bool cleared = false;
+    bool expanded = false;  // its taps have been tried
+    // Reached only by walking while holding an item: the same place as `standIn`,
+    // the place with nothing held, with the item picked up there (not expanded).
+    std::string standIn;
+};
+
+class StateGraph {
+public:
+    // The node for this state, added when new. `from` is -1 for the start. `explore`
+    // is set when the reporting process is to try the taps of the node (it is new, or
+    // known but not yet expanded); a state reached by walking while holding an item
+    // is never expanded: `standIn` names the same place with nothing held.
+    int Add(int from, const std::string& move, const std::string& frames, const std::string& progress, const std::string& position,
+            bool cleared, const std::string& standIn, bool& explore);
+
+    const std::vector<Node>& Nodes() const { return nodes_; }
+    const std::vector<Edge>& Edges() const { return edges_; }
+    const std::vector<std::string>& Progresses() const { return progresses_; }
+    const std::string& Move(int index) const { return moves_[static_cast<size_t>(index)]; }
+    std::size_t KeyBytes() const { return keyBytes_; }
+
+    // Shortest tap sequences from the start: for each node the edge that first reached
+    // it in a breadth-first walk (-1 for the start and for nodes not reached).
+    std::vector<int> ShortestParents() const;
+    // The edges from the start to `node` along ShortestParents.
+    std::vector<Edge> PathTo(int node, const std::vector<int>& parents) const;
+    // Which nodes can still reach a cleared node (a node never expanded as its stand-in).
+    std::vector<bool> CanClear() const;
+    // The node of this progress at this position; -1 when never reached.
+    int Find(int progress, const std::string& position) const;
+
+private:
+    std::unordered_map<std::string, int> progressIds_;
+    std::vector<std::string> progresses_;
+    std::unordered_map<std::string, int> nodeIds_;
+    std::vector<Node> nodes_;
+    std::unordered_map<std::string, int> moveIds_;
+    std::vector<std::string> moves_;
+    std::vector<Edge> edges_;
+    std::size_t keyBytes_ = 0;
+    int clearedNode_ = -1;
+};
+
+}  // namespace Solve
