@@ -1,6 +1,6 @@
 #pragma once
 // The fonts texts are drawn with: one face that draws both Japanese and English, found
-// through fontconfig once per process, opened at pixel sizes on demand. Used by the
+// once per process (FontLookup.h), opened at pixel sizes on demand. Used by the
 // text painter of SdlDrawer.
 #include <map>
 #include <string>

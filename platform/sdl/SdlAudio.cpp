@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,65 +15,12 @@
 
 #include "platform/content/ContentRoot.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/MixerLibrary.h"
 
 namespace Platform {
 namespace {
 
 constexpr int kFirstChannels = 32;
-
-// SDL_mixer is opened when the first SdlAudio is made instead of being linked: with
-// its decoders and synthesiser it brings some fifteen libraries that every start
-// would load and relocate, though runs without sound (headless, tests) never use it.
-struct Mixer {
-    bool loaded = false;
-    std::string why;  // when not loaded
-    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&::Mix_LoadWAV) LoadWAV = nullptr;
-    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
-    decltype(&::Mix_Volume) Volume = nullptr;
-    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&::Mix_Pause) Pause = nullptr;
-    decltype(&::Mix_Resume) Resume = nullptr;
-    decltype(&::Mix_Paused) Paused = nullptr;
-    decltype(&::Mix_Playing) Playing = nullptr;
-};
-
-template <class F> bool Resolve(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-    return function != nullptr;
-}
-
-Mixer LoadMixer() {
-    Mixer mixer;
-    // The library's run-time name, else the file the build found.
-    void* library = nullptr;
-    for (const char* name : {"libSDL2_mixer-2.0.so.0", TWOROOMS_SDL_MIXER_FILE})
-        if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
-    if (!library) {
-        const char* error = dlerror();
-        mixer.why = error ? error : "SDL_mixer not found";
-        return mixer;
-    }
-    const bool all = Resolve(library, "Mix_OpenAudio", mixer.OpenAudio) &&
-                     Resolve(library, "Mix_CloseAudio", mixer.CloseAudio) &&
-                     Resolve(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-                     Resolve(library, "Mix_LoadWAV", mixer.LoadWAV) && Resolve(library, "Mix_FreeChunk", mixer.FreeChunk) &&
-                     Resolve(library, "Mix_PlayChannel", mixer.PlayChannel) && Resolve(library, "Mix_Volume", mixer.Volume) &&
-                     Resolve(library, "Mix_HaltChannel", mixer.HaltChannel) && Resolve(library, "Mix_Pause", mixer.Pause) &&
-                     Resolve(library, "Mix_Resume", mixer.Resume) && Resolve(library, "Mix_Paused", mixer.Paused) &&
-                     Resolve(library, "Mix_Playing", mixer.Playing);
-    if (!all) mixer.why = "SDL_mixer lacks a function";
-    mixer.loaded = all;  // the library stays open for the rest of the run
-    return mixer;
-}
-
-const Mixer& Mix() {
-    static const Mixer mixer = LoadMixer();
-    return mixer;
-}
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));

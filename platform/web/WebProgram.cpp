@@ -1,0 +1,168 @@
+// The program's main on the web: no command line and no blocking loop. The page's
+// address chooses between the game and, for the browser tests, a scenario run.
+#include <emscripten.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/content/ContentRoot.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
+#include "platform/headless/RecordingAudio.h"
+#include "platform/headless/Screenshot.h"
+#include "platform/input/BackKey.h"
+#include "platform/log/Log.h"
+#include "platform/program/Program.h"
+#include "platform/program/ScenarioRunner.h"
+#include "platform/program/Session.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/web/WebDevice.h"
+#include "platform/web/WebFileSystem.h"
+#include "platform/web/WebPaths.h"
+
+namespace Platform {
+namespace {
+
+extern "C" {
+// From tworooms_library.js.
+char* tworooms_page_parameter(const char* name);  // malloc'd; null when absent
+int tworooms_hidden();
+void tworooms_scenario_done(int code);
+}
+
+constexpr double kLongestFrameSeconds = 1.0 / 15.0;
+
+std::string PageParameter(const char* name) {
+    std::unique_ptr<char, decltype(&std::free)> value(tworooms_page_parameter(name), &std::free);
+    return value ? std::string(value.get()) : std::string();
+}
+
+// A scenario named by the address (?scenario=NAME) from the files the test driver put
+// in the page. It plays on a throw-away data folder in memory: the player's saves in
+// the browser are never opened, so an address cannot touch them.
+int RunScenario(const std::string& name) {
+    int code = 2;
+    if (name.find("..") != std::string::npos || name.front() == '/') {
+        Log::Error("scenario: '" + name + "' is not a name inside the scenario folder");
+    } else {
+        SessionSettings settings;
+        settings.dataDir = WebPaths::kScenarioData;
+        Session session(settings, [] { return std::make_unique<RecordingAudio>(); });
+        ScenarioRunner runner(session);
+        Screenshot shots;
+        runner.screenshot = [&shots](Engine& engine, const std::string& path) { return shots.Write(engine, path); };
+        code = runner.RunFile(std::string(WebPaths::kScenarios) + "/" + name);
+    }
+    tworooms_scenario_done(code);
+    return code;
+}
+
+// The game in the page: one frame each time the browser is about to paint.
+struct WebGame {
+    SdlWindow window;
+    WebFileSystem files;
+    std::unique_ptr<Session> session;
+    double before = 0;  // milliseconds
+};
+
+void Frame(void* argument) {
+    WebGame& game = *static_cast<WebGame*>(argument);
+    Engine& engine = *game.session->GetEngine();
+    game.window.HandleEvents(engine);
+    const double now = emscripten_get_now();
+    const double elapsed = std::min((now - game.before) / 1000.0, kLongestFrameSeconds);
+    game.before = now;
+    if (tworooms_hidden()) return;  // a hidden page is paused (the page pauses its sounds)
+    engine.Frame(static_cast<float>(elapsed));
+    game.window.Present(engine);
+}
+
+WebGame* g_game = nullptr;  // the game of the page, once started
+
+int RunGame() {
+    WebGame* game = g_game = new WebGame;  // lives as long as the page
+    SessionSettings settings;
+    settings.language = WebDevice::BrowserLanguage();
+    settings.dataDir = WebPaths::kData;
+    if (!WebFileSystem::StoreAvailable())
+        Log::Warning("Saves: the browser's storage could not be opened; progress lasts until the page closes");
+    Files::Install(&game->files);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
+    if (!game->window.Open("Two Rooms", settings.screenWidth, settings.screenHeight)) return 1;
+    game->session = std::make_unique<Session>(
+        settings, [] { return std::make_unique<SdlAudio>(); },
+        [](const SessionSettings& s) { return std::make_unique<WebDevice>(s.language, s.screenWidth, s.screenHeight); });
+    if (!game->session->Start()) return 1;
+    game->window.SetEscapeAction([] { BackKey::Press(); });
+    game->before = emscripten_get_now();
+    emscripten_set_main_loop_arg(Frame, game, 0, 1);  // does not return
+    return 0;
+}
+
+}  // namespace
+
+// What the browser tests ask the running game, from the page's script:
+//   "point <object path>": the object's centre in canvas pixels ("x y"), to touch it;
+//   "check <scenario line>": runs one line of a scenario (expect-scene, expect-item...)
+//   against the game as it is, "ok" or the failure (also logged);
+//   "frames N" / "copies N": the median milliseconds of N frames of the game as it is
+//   (a step of 1/60 s, drawn and finished) or of N full-canvas texture copies, the
+//   least a frame costs on this page (the web benchmarks).
+// The answer stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) {
+    static std::string answer;
+    const std::string text = request ? request : "";
+    if (!g_game || !g_game->session || !g_game->session->GetEngine()) return (answer = "not started").c_str();
+    Engine& engine = *g_game->session->GetEngine();
+    ScenarioRunner runner(*g_game->session);
+    if (text.rfind("point ", 0) == 0) {
+        std::string why;
+        SceneObject* object = runner.FindObject(text.substr(6), why);
+        if (!object) return (answer = why).c_str();
+        Vec2 at = g_game->window.CurrentLetterbox(engine).ToOutput(engine.Input().ScreenCenterOf(*object));
+        answer = std::to_string(at.x) + " " + std::to_string(at.y);
+    } else if (text.rfind("check ", 0) == 0) {
+        answer = runner.RunText(text.substr(6), "probe") == 0 ? "ok" : "failed: " + text.substr(6);
+    } else if (text.rfind("frames ", 0) == 0 || text.rfind("copies ", 0) == 0) {
+        const bool copies = text[0] == 'c';
+        const int count = std::clamp(std::atoi(text.c_str() + 7), 1, 10000);
+        std::vector<double> milliseconds;
+        for (int i = 0; i < count; ++i) {
+            const double start = emscripten_get_now();
+            if (copies) {
+                g_game->window.PresentTextureCopy();
+            } else {
+                engine.Frame(1.0f / 60.0f);
+                g_game->window.Present(engine);
+            }
+            g_game->window.Finish();
+            // The browser's WebGL queues even a finish: reading a pixel back waits for it.
+            EM_ASM({
+                var pixel = new Uint8Array(4);
+                Module.ctx.readPixels(0, 0, 1, 1, Module.ctx.RGBA, Module.ctx.UNSIGNED_BYTE, pixel);
+            });
+            milliseconds.push_back(emscripten_get_now() - start);
+        }
+        std::nth_element(milliseconds.begin(), milliseconds.begin() + count / 2, milliseconds.end());
+        answer = std::to_string(milliseconds[static_cast<size_t>(count / 2)]);
+    } else {
+        answer = "unknown request: " + text;
+    }
+    return answer.c_str();
+}
+
+int Program::Main(int, const char* const*) {
+    ContentRoot::SetFolder(WebPaths::kContent);
+    ContentRoot::SetGeneratedFolder(WebPaths::kGenerated);
+    const std::string scenario = PageParameter("scenario");
+    if (!scenario.empty()) return RunScenario(scenario);
+    return RunGame();
+}
+
+}  // namespace Platform
