@@ -250,6 +250,9 @@ FileStatus JournalFileSystem::RenameFile(const std::string& from, const std::str
     std::string contents;
     const int state = KeptFile(fromRelative, &kept);
     if (state == 0) return Missing("cannot rename", from);
+    // Something other than a plain file (a folder, FIFO or link in a damaged record's
+    // place, moved aside) has no contents to journal: it is renamed as it is.
+    if (state < 0 && inner_->Inspect(from).kind != FileKind::File) return inner_->RenameFile(from, to);
     if (state == 1) {
         contents = *kept;
     } else if (FileStatus read = inner_->ReadFile(from, contents); !read) {

@@ -1,6 +1,6 @@
 #include "platform/files/TextFile.h"
 
-#include "platform/files/Files.h"
+#include "platform/files/DiskFileSystem.h"
 
 namespace Platform {
 namespace {
@@ -8,7 +8,12 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }
 
 FileStatus TextFile::Read(const std::string& path, std::string& text, uint64_t maxBytes) {
-    FileStatus status = Files::System().ReadFile(path, text, maxBytes);
+    static const DiskFileSystem disk;
+    return Read(disk, path, text, maxBytes);
+}
+
+FileStatus TextFile::Read(const FileSystem& system, const std::string& path, std::string& text, uint64_t maxBytes) {
+    FileStatus status = system.ReadFile(path, text, maxBytes);
     if (status && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     return status;
 }

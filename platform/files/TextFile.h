@@ -14,8 +14,12 @@ class TextFile {
 public:
     static constexpr uint64_t kMaxBytes = uint64_t{16} << 20;
 
-    // Reads the whole file through Files::System() into `text`, without a byte-order mark.
+    // Reads the whole file from the disk into `text`, without a byte-order mark: content
+    // files and scripts, which are no data of the player's.
     static FileStatus Read(const std::string& path, std::string& text, uint64_t maxBytes = kMaxBytes);
+    // The same through a given file system (the data folder's, Files::System()).
+    static FileStatus Read(const FileSystem& system, const std::string& path, std::string& text,
+                           uint64_t maxBytes = kMaxBytes);
     static std::string_view WithoutByteOrderMark(std::string_view text);
 };
 

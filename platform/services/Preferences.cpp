@@ -21,7 +21,7 @@ Preferences::Preferences(std::string filePath) : filePath_(std::move(filePath)) 
 void Preferences::Load() {
     if (filePath_.empty() || Files::System().Inspect(filePath_).kind == FileKind::Missing) return;
     std::string text;
-    if (FileStatus status = TextFile::Read(filePath_, text, kMaxFileBytes); !status) {
+    if (FileStatus status = TextFile::Read(Files::System(), filePath_, text, kMaxFileBytes); !status) {
         Log::Warning("Preferences [ " + filePath_ + " ] cannot be read (" + status.error + "); starting from defaults");
         return;
     }

@@ -44,7 +44,7 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheFileAsItWasAndTheValuesWaitInMemory) {
     const std::string saved = ReadAll(File());
     ASSERT_NE(saved.find("\"Mute\":1"), std::string::npos) << saved;
 
-    Platform::FaultyFileSystem disk(Platform::Files::System());
+    Platform::FaultyFileSystem disk(Platform::Files::Installed());
     Platform::Files::Install(&disk);
     disk.FailWritesAfter(0);
     prefs.SetInt("Mute", 0);
