@@ -31,20 +31,20 @@ TWOROOMS_ENUM_NAMES(DT::MotionSequence::LoopTypeInitials, {"R", DT::MotionSequen
 namespace DT {
 
 void Motion::Describe(Platform::TypeBuilder<Motion>& type) {
-    type.Field("isAppend", &Motion::isAppend)
-        .Field("isGlobal", &Motion::isGlobal)
+    type.Field("isAppend", &Motion::isAppend, "false: starts together with the step added before it")
+        .Field("isGlobal", &Motion::isGlobal, "move and turn in world coordinates, else in the parent's")
         .Field("motionType", &Motion::motionType)
         .Field("loopState", &Motion::loopState)
         .Field("rotateType", &Motion::rotateType)
         .Field("fadeType", &Motion::fadeType)
-        .Field("isFrom", &Motion::isFrom)
-        .Field("xyz", &Motion::xyz)
-        .Field("zeroOne", &Motion::zeroOne)
-        .Field("isRelative", &Motion::isRelative)
-        .Field("delay", &Motion::delay)
-        .Field("duration", &Motion::duration)
-        .Field("loop", &Motion::loop)
-        .Field("callback", &Motion::callback)
+        .Field("isFrom", &Motion::isFrom, "the given value is where the step starts; it ends at the current one")
+        .Field("xyz", &Motion::xyz, "position, euler angles in degrees, or scale")
+        .Field("zeroOne", &Motion::zeroOne, "alpha of a fade, 0..1")
+        .Field("isRelative", &Motion::isRelative, "the given value is added to the current one")
+        .Field("delay", &Motion::delay, "seconds before the step starts")
+        .Field("duration", &Motion::duration, "seconds")
+        .Field("loop", &Motion::loop, "cycles when loopState is UseLoop (-1 endless: once inside a sequence)")
+        .Field("callback", &Motion::callback, "run by a Callback step")
         .Field("target", &Motion::target)
         .Field("easing", &Motion::easing)
         .Field("loopType", &Motion::loopType)
@@ -54,31 +54,31 @@ void Motion::Describe(Platform::TypeBuilder<Motion>& type) {
 }
 
 void MotionSequence::Describe(Platform::TypeBuilder<MotionSequence>& type) {
-    type.Field("hideHeader", &MotionSequence::hideHeader)
+    type.Field("hideHeader", &MotionSequence::hideHeader, "editing tools")
         .Field("onStartState", &MotionSequence::onStartState)
         .Field("onCompleteState", &MotionSequence::onCompleteState)
         .Field("loopState", &MotionSequence::loopState)
-        .Field("loop", &MotionSequence::loop)
+        .Field("loop", &MotionSequence::loop, "cycles of the whole sequence when looping (-1 endless)")
         .Field("loopType", &MotionSequence::loopType)
         .Field("motionLabel", &MotionSequence::motionLabel)
-        .Field("isTargetMode", &MotionSequence::isTargetMode)
+        .Field("isTargetMode", &MotionSequence::isTargetMode, "editing tools")
         .Field("OnStartEvent", &MotionSequence::OnStartEvent)
         .Field("motions", &MotionSequence::motions)
         .Field("OnCompleteEvent", &MotionSequence::OnCompleteEvent);
 }
 
 void MotionSequenceConfig::Describe(Platform::TypeBuilder<MotionSequenceConfig>& type) {
-    type.Field("motionSeq", &MotionSequenceConfig::motionSeq);
+    type.Field("motionSeq", &MotionSequenceConfig::motionSeq, "settings only: an asset names no scene objects");
 }
 
 void MotionSequenceEdit::Describe(Platform::TypeBuilder<MotionSequenceEdit>& type) {
-    type.Field("motionSeq", &MotionSequenceEdit::motionSeq).Field("motionSeqConfig", &MotionSequenceEdit::motionSeqConfig);
+    type.Field("motionSeq", &MotionSequenceEdit::motionSeq).Field("motionSeqConfig", &MotionSequenceEdit::motionSeqConfig, "may be empty");
 }
 
 void MotionSequenceTarget::Describe(Platform::TypeBuilder<MotionSequenceTarget>& type) {
     type.Field("motionSeq", &MotionSequenceTarget::motionSeq)
-        .Field("editMode", &MotionSequenceTarget::editMode)
-        .Field("motionSeqConfig", &MotionSequenceTarget::motionSeqConfig);
+        .Field("editMode", &MotionSequenceTarget::editMode, "editing tools")
+        .Field("motionSeqConfig", &MotionSequenceTarget::motionSeqConfig, "may be empty");
 }
 
 }  // namespace DT

@@ -25,12 +25,55 @@ void AdNet::Init(const AdNetConfig& conf) {
         engine->Ads().Initialize([] {});
         engine->Ads().SetPauseOnFullScreenAds(true);
     }
-    Reset();
-    banner = std::make_shared<AdNetBanner>(conf.BannerUnitID());
-    interstitial = std::make_shared<AdNetInterstitial>(conf.InterstitialUnitID());
-    reward = std::make_shared<AdNetReward>(conf.RewardUnitID());
+    // Kept only within one run of the engine (the watch of that run still going).
+    const bool sameRun = watch_ && watch_.use_count() > 1;
+    const bool same = sameRun && banner && banner->GetUnitID() == conf.BannerUnitID() &&
+                      interstitial->GetUnitID() == conf.InterstitialUnitID() &&
+                      reward->GetUnitID() == conf.RewardUnitID();
+    if (!same) {
+        Reset();
+        banner = std::make_shared<AdNetBanner>(conf.BannerUnitID());
+        interstitial = std::make_shared<AdNetInterstitial>(conf.InterstitialUnitID());
+        reward = std::make_shared<AdNetReward>(conf.RewardUnitID());
+    }
+    if (!interstitial->IsReady()) interstitial->LoadAd();
+    if (!reward->IsReady()) reward->LoadAd();
+    Watch();
+}
+
+void AdNet::ConsentChanged() {
+    if (!DidInit()) return;
+    // Ads loaded under the earlier answer go; new ones are asked for under the new one.
     interstitial->LoadAd();
     reward->LoadAd();
+}
+
+void AdNet::Watch() {
+    Platform::Engine* engine = Platform::Engine::Get();
+    if (!engine || (watch_ && watch_.use_count() > 1)) return;
+    watch_ = std::make_shared<bool>(true);
+    reachable_ = engine->GetDevice().IsNetworkReachable();
+    engine->GetRoutines().Start([token = watch_] {
+        AdNet::Get().Tick();
+        return true;
+    });
+}
+
+void AdNet::Tick() {
+    Platform::Engine* engine = Platform::Engine::Get();
+    if (!engine) return;
+    const bool reachable = engine->GetDevice().IsNetworkReachable();
+    const bool back = reachable && !reachable_;
+    reachable_ = reachable;
+    if (back) Platform::Log::Info("AdNet > the network is back: failed loads are tried now");
+    const float now = engine->GetClock().UnscaledTime();
+    for (BaseAdNetEntity* entity : {static_cast<BaseAdNetEntity*>(banner.get()),
+                                    static_cast<BaseAdNetEntity*>(interstitial.get()),
+                                    static_cast<BaseAdNetEntity*>(reward.get())}) {
+        if (!entity) continue;
+        if (back) entity->Retry().NetworkBack();
+        entity->Retry().Tick(now);
+    }
 }
 
 void AdNet::Reset() {
@@ -48,7 +91,7 @@ void AdNet::SetBanner() {
 }
 
 void AdNet::RemoveBanner() {
-    if (banner) banner->DestroyBanner();
+    if (banner) banner->Remove();
 }
 
 void AdNet::ShowInterstitial() {
@@ -60,6 +103,8 @@ void AdNet::ShowReward(Action EarnRewardAction) {
 }
 
 bool AdNet::RewardIsLoaded() const { return reward && reward->IsLoaded(); }
+
+bool AdNet::BannerIsShown() const { return banner && banner->IsShown(); }
 
 void AdNet::AddOnSetBannerAction(Action f) {
     if (Ready("AddOnSetBannerAction")) banner->AddOnSetBannerAction(std::move(f));

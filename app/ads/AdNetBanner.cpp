@@ -6,24 +6,43 @@
 namespace Ember {
 
 void AdNetBanner::DestroyBanner() {
+    // A banner destroyed while it loads never answers.
+    loading_ = false;
     if (!bannerView) return;
     bannerView->Destroy();
     bannerView.reset();
 }
 
+void AdNetBanner::Remove() {
+    wanted_ = false;
+    retry_.Reset();
+    DestroyBanner();
+}
+
 void AdNetBanner::LoadAd() {
+    wanted_ = true;
+    if (loading_) return;
     DestroyBanner();
     Platform::AdService* network = Network();
-    if (!network) return;
+    if (!network || !MayRequest()) return;
     bannerView = network->CreateBanner(unitID, adSize, adPosition);
     if (!bannerView) return;
+    loading_ = true;
     std::weak_ptr<AdNetBanner> self = weak_from_this();
     bannerView->onLoaded = [self] {
-        if (auto banner = self.lock()) InvokeAll(banner->OnSetBannerEvent);
+        auto banner = self.lock();
+        if (!banner) return;
+        banner->loading_ = false;
+        banner->retry_.Reset();
+        InvokeAll(banner->OnSetBannerEvent);
     };
     bannerView->onFailed = [self](const std::string& error) {
         Platform::Log::Warning("AdNet > banner failed to load: " + error);
-        if (auto banner = self.lock()) InvokeAll(banner->OnFailedSetBannerEvent);
+        auto banner = self.lock();
+        if (!banner) return;
+        banner->loading_ = false;
+        if (banner->wanted_) banner->RetryLater();
+        InvokeAll(banner->OnFailedSetBannerEvent);
     };
     bannerView->Load(GetRequest());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Action.h"
+#include "app/ads/AdRetry.h"
 #include "platform/ads/AdTypes.h"
 
 namespace Platform {
@@ -26,14 +27,29 @@ public:
     virtual ~BaseAdNetEntity() = default;
 
     virtual void LoadAd() = 0;
-    Platform::AdRequest GetRequest() const { return {}; }
+    // A new request: non-personalised unless the consent service says the player
+    // agreed to personalised ads.
+    Platform::AdRequest GetRequest() const;
     const std::string& GetUnitID() const { return unitID; }
+    // A failed load is tried again by this (AdNet ticks it).
+    AdRetry& Retry() { return retry_; }
+    bool IsLoading() const { return loading_; }
 
 protected:
     // The engine's ad network; null without an engine.
     static Platform::AdService* Network();
+    // Whether the consent service lets ads be requested; logged once per entity when not.
+    bool MayRequest();
+    // Schedules the next try of a failed load.
+    void RetryLater();
+    static float Now();
 
     std::string unitID;
+    AdRetry retry_;
+    bool loading_ = false;  // one load at a time
+
+private:
+    bool refusalLogged_ = false;
 };
 
 }  // namespace Ember

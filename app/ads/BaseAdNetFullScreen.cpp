@@ -15,19 +15,25 @@ void BaseAdNetFullScreen::Forget() {
 }
 
 void BaseAdNetFullScreen::LoadAd() {
+    // The load under way will answer; a second one is not asked for.
+    if (loading_) return;
     Forget();
     Platform::AdService* network = Network();
-    if (!network) return;
+    if (!network || !MayRequest()) return;
     std::weak_ptr<BaseAdNetFullScreen> self = weak_from_this();
     int load = ++loadNo_;
+    loading_ = true;
     RequestLoad(*network, [self, load](std::shared_ptr<Platform::FullScreenAd> ad, const std::string& error) {
         auto entity = self.lock();
-        // A later LoadAd or a new Init has taken over: this answer is stale.
+        // A new Init has taken over: this answer is stale.
         if (!entity || load != entity->loadNo_) return;
+        entity->loading_ = false;
         if (!ad || !error.empty()) {
             Platform::Log::Warning("AdNet > " + entity->unitID + " failed to load: " + error);
+            entity->RetryLater();
             return;
         }
+        entity->retry_.Reset();
         entity->Keep(std::move(ad));
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the interstitial and rewarded kinds of AdNet share: one loaded ad at a time,
-// a new load after the ad closes or fails to open, and no retry after a failed
-// load (the entity stays without an ad until the next AdNet::Init).
+// What the interstitial and rewarded kinds of AdNet share: one loaded ad and one
+// load at a time, a new load after the ad closes or fails to open, and a failed load
+// tried again later (AdRetry).
 #include <memory>
 
 #include "app/ads/BaseAdNetEntity.h"

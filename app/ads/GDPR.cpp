@@ -1,5 +1,6 @@
 #include "app/ads/GDPR.h"
 
+#include "app/ads/AdNet.h"
 #include "platform/ads/AdService.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -67,7 +68,11 @@ void GDPR::LoadAndShowConsentForm() {
         }
         if (Platform::ConsentService* again = Consent())
             again->ShowForm([](const std::string& showError) {
-                if (!showError.empty()) Platform::Log::Error("error showError = " + showError);
+                if (!showError.empty()) {
+                    Platform::Log::Error("error showError = " + showError);
+                    return;
+                }
+                AdNet::Get().ConsentChanged();
             });
     });
 }

@@ -9,7 +9,7 @@
 namespace Ember {
 
 void AudioID::Describe(Platform::TypeBuilder<AudioID>& type) {
-    type.Field("clip", &AudioID::clip).Field("ID", &AudioID::ID).Shorthand("clip");
+    type.Field("clip", &AudioID::clip, "the sound by content path (sounds/x.wav is made from sounds/x.sound)").Field("ID", &AudioID::ID, "the control id: a sound with the same id stops the one playing").Shorthand("clip");
 }
 
 void Audio::Describe(Platform::TypeBuilder<Audio>& type) {

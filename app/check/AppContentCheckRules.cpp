@@ -9,7 +9,7 @@ namespace {
 
 const Platform::ContentCheckRule kAppRules([](const Platform::Scene& scene, Platform::LoadContext& problems) {
     for (const ContentFinding& finding : AppContentChecks::All(scene))
-        if (finding.error) problems.Error(0, finding.where + ": " + finding.message);
+        if (finding.error) problems.Add(problems.Place({finding.at}), finding.message + " (" + finding.where + ")");
 });
 
 }  // namespace

@@ -29,11 +29,11 @@ std::vector<ContentFinding> AppContentChecks::SwapPairs(const Platform::Scene& s
         std::string where = Where(scene, *side, "Swapper");
         const Swapper* pare = side->GetPare();
         if (!pare || pare == side) {
-            found.push_back({where, "pare names no other Swapper", true});
+            found.push_back({where, "pare names no other Swapper", true, side});
             continue;
         }
         if (pare->GetPare() != side) {
-            found.push_back({where, "its pare " + pare->GetObject()->Path() + " does not name it back", true});
+            found.push_back({where, "its pare " + pare->GetObject()->Path() + " does not name it back", true, side});
             continue;
         }
         // Report each complete pair once, from its first side in the scene.
@@ -41,7 +41,7 @@ std::vector<ContentFinding> AppContentChecks::SwapPairs(const Platform::Scene& s
         if (side->GetIsOff() == pare->GetIsOff())
             found.push_back({where, side->GetIsOff() ? "both sides of the pair are marked off"
                                                      : "neither side of the pair is marked off",
-                             true});
+                             true, side});
     }
     return found;
 }
@@ -52,19 +52,19 @@ std::vector<ContentFinding> AppContentChecks::PagerPages(const Platform::Scene& 
         std::string where = Where(scene, *ui, "DefaultPagerUI");
         const Pager* pager = ui->pager();
         if (!pager) {
-            found.push_back({where, "no Pager on the same object", true});
+            found.push_back({where, "no Pager on the same object", true, ui});
             continue;
         }
         if (!ui->pagerRoot) continue;
         int pages = ui->pagerRoot->ChildCount();
         if (pages != pager->amount)
-            found.push_back({where, std::to_string(pages) + " pages for an amount of " + std::to_string(pager->amount), false});
+            found.push_back({where, std::to_string(pages) + " pages for an amount of " + std::to_string(pager->amount), false, ui});
         int first = pager->minNum, last = pager->minNum + pager->amount - 1;
         if (pager->amount > 0 && (first < 0 || last >= pages))
             found.push_back({where, "values " + std::to_string(first) + " to " + std::to_string(last) +
                                         " need pages 0 to " + std::to_string(std::max(last, 0)) + ", there are " +
                                         std::to_string(pages),
-                             true});
+                             true, ui});
     }
     return found;
 }
@@ -89,7 +89,7 @@ std::vector<ContentFinding> AppContentChecks::LocalizerTexts(const Platform::Sce
                 found.insert(found.end(), duplicates.begin(), duplicates.end());
             }
             if (!item.ID.empty() && !item.data->HasID(item.ID))
-                found.push_back({where, "the table has no ID [ " + item.ID + " ]", true});
+                found.push_back({where, "the table has no ID [ " + item.ID + " ]", true, &item.ID});
         }
     }
     for (const CSVLocalizeViewer* viewer : scene.FindComponents<CSVLocalizeViewer>()) {
@@ -98,7 +98,7 @@ std::vector<ContentFinding> AppContentChecks::LocalizerTexts(const Platform::Sce
             if (item.ID.empty() || !item.csvFile) continue;
             auto ids = CsvText::IDs(item.csvFile->text);
             if (std::find(ids.begin(), ids.end(), item.ID) == ids.end())
-                found.push_back({where, item.csvFile->path + " has no line with ID [ " + item.ID + " ]", true});
+                found.push_back({where, item.csvFile->path + " has no line with ID [ " + item.ID + " ]", true, &item.ID});
         }
     }
     return found;

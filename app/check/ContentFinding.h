@@ -9,6 +9,7 @@ struct ContentFinding {
     std::string where;
     std::string message;
     bool error = true;
+    const void* at = nullptr;  // what content wrote that the finding is about (for its file and line)
 
     std::string Text() const { return std::string(error ? "error: " : "warning: ") + where + ": " + message; }
 };

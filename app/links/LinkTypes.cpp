@@ -27,9 +27,9 @@ void Share::Describe(Platform::TypeBuilder<Share>& type) {
 
 void WebLink::Describe(Platform::TypeBuilder<WebLink>& type) {
     type.Field("touch", &WebLink::touch)
-        .Field("data", &WebLink::data)
+        .Field("data", &WebLink::data, Platform::FieldKind::TextTable, "the text table holding ID")
         .Field("ID", &WebLink::ID)
-        .Field("modal", &WebLink::modal)
+        .Field("modal", &WebLink::modal, "optional")
         .Method("Link", &WebLink::Link)
         .Method("OpenModal", &WebLink::OpenModal)
         .Method("CloseModal", &WebLink::CloseModal);

@@ -8,7 +8,7 @@
 namespace Ember {
 
 void StorePage::Describe(Platform::TypeBuilder<StorePage>& type) {
-    type.Field("host", &StorePage::host).Field("packagePrefix", &StorePage::packagePrefix);
+    type.Field("host", &StorePage::host, "\"https://...\" without a trailing slash").Field("packagePrefix", &StorePage::packagePrefix, "put before the app's store id");
 }
 
 std::string StorePage::Address(const std::string& host, const std::string& packagePrefix, const std::string& appID,

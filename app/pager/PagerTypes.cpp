@@ -30,12 +30,13 @@ void DefaultPagerUI::Describe(Platform::TypeBuilder<DefaultPagerUI>& type) {
 }
 
 void Swapper::Describe(Platform::TypeBuilder<Swapper>& type) {
-    type.Field("pare", &Swapper::pare)
-        .Field("triggerIsSelf", &Swapper::triggerIsSelf)
-        .Field("touchAction", &Swapper::touchAction)
-        .Field("trigger", &Swapper::trigger)
-        .Field("isOff", &Swapper::isOff)
-        .Field("swapAudio", &Swapper::swapAudio)
+    type.About("One side of a pair of objects of which one is shown at a time; pare names the other side.")
+        .Field("pare", &Swapper::pare, "the Swapper of the other side of the pair (it names this one back)")
+        .Field("triggerIsSelf", &Swapper::triggerIsSelf, "a touch on this object swaps it")
+        .Field("touchAction", &Swapper::touchAction, "the touch that swaps (Click, ...)")
+        .Field("trigger", &Swapper::trigger, "the object whose touch swaps, when not this one")
+        .Field("isOff", &Swapper::isOff, "the side shown at the start and after a reset (the closed drawer); exactly one side of a pair is off")
+        .Field("swapAudio", &Swapper::swapAudio, "played when this side is swapped")
         .Method("Swap", static_cast<void (Swapper::*)()>(&Swapper::Swap))
         .Method("SwapIfActive", &Swapper::SwapIfActive)
         .Method("ResetDefault", &Swapper::ResetDefaultTo);

@@ -21,16 +21,14 @@ void GameEntry::StartNewGame() {
         Platform::Log::Error("Ember : GameEntry > jsonSave is not set");
         return;
     }
+    SetEntryActions();
     if (jsonSave->HasSaveData()) {
         jsonSave->SetNewGameMode();
-        jsonSave->SetCreateCompleteAction([this](int n) { EntryNewGame(n); });
-        jsonSave->SetOverwriteCompleteAction([this](int n) { EntryNewGame(n); });
         OnDisplayViewerNewGame.Invoke();
         OpenViewer();
         return;
     }
     // First start: no slot to choose from, the first one is created and entered.
-    jsonSave->SetCreateCompleteAction([this](int n) { EntryNewGame(n); });
     jsonSave->CreateSlot(jsonSave->GetDefaultSlotNo());
 }
 
@@ -39,10 +37,19 @@ void GameEntry::StartLoadGame() {
         Platform::Log::Error("Ember : GameEntry > jsonSave is not set");
         return;
     }
+    SetEntryActions();
     jsonSave->SetLoadGameMode();
-    jsonSave->SetLoadCompleteAction([this](int n) { EntryLoadGame(n); });
     OnDisplayViewerLoadGame.Invoke();
     OpenViewer();
+}
+
+void GameEntry::SetEntryActions() {
+    // Both modes of the screen can continue a slot (new-game mode shows Continue
+    // beside New), start one, or start a damaged one over.
+    jsonSave->SetCreateCompleteAction([this](int n) { EntryNewGame(n); });
+    jsonSave->SetOverwriteCompleteAction([this](int n) { EntryNewGame(n); });
+    jsonSave->SetStartOverCompleteAction([this](int n) { EntryNewGame(n); });
+    jsonSave->SetLoadCompleteAction([this](int n) { EntryLoadGame(n); });
 }
 
 void GameEntry::OpenViewer() {

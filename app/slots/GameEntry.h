@@ -51,6 +51,8 @@ public:
 private:
     void Entry(bool isContinue, int saveNo);
     void OpenViewer();
+    // The slot screen's actions that enter the game, whatever mode it opens in.
+    void SetEntryActions();
 
     DefaultsAction GameDefaultsAction;
     Action EntryCompleteAction;

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "app/save/BaseJsonSavePlayerData.h"
-#include "app/save/FlagData.h"
-#include "app/save/ItemData.h"
 #include "app/save/JsonSaveModel.h"
-#include "app/save/ViewData.h"
 #include "app/slots/SaveSlotUI.h"
+#include "app/slots/SlotHealth.h"
 #include "app/viewer/Modal.h"
 #include "app/viewer/Viewer.h"
 #include "platform/files/JournalFileSystem.h"
@@ -80,12 +78,7 @@ bool JsonSave::GetIsLatest(int slotNo) const {
 }
 
 bool JsonSave::IsDamaged(int slotNo) const {
-    auto damaged = [](int n) {
-        using M = JsonSaveModel;
-        return (M::HasData<FlagData>(n) && !M::Load<FlagData>(n)) || (M::HasData<ItemData>(n) && !M::Load<ItemData>(n)) ||
-               (M::HasData<ViewData>(n) && !M::Load<ViewData>(n));
-    };
-    return damaged(slotNo) || (pairedSlotOffset != 0 && damaged(slotNo + pairedSlotOffset));
+    return SlotHealth::Inspect(slotNo, pairedSlotOffset).NeedsStartOver();
 }
 
 void JsonSave::ShowNowPlaying() {
@@ -209,7 +202,35 @@ void JsonSave::OverwriteSlot(int slotNo) {
 }
 
 void JsonSave::Load(int slotNo) {
+    if (IsDamaged(slotNo)) {
+        ConfirmStartOver(slotNo);
+        return;
+    }
     if (LoadCompleteAction) LoadCompleteAction(slotNo);
+}
+
+void JsonSave::ConfirmStartOver(int slotNo) {
+    Platform::Log::Warning("Ember : JsonSave > slot " + std::to_string(slotNo) +
+                           " cannot be continued; nothing is written unless the player starts it over");
+    if (!startOverModal) {
+        Platform::Log::Error("Ember : JsonSave > startOverModal is not set");
+        return;
+    }
+    Modal* modal = startOverModal;
+    modal->SetChoiceAction(1, [this, modal, slotNo] {
+        modal->DisplayOff();
+        StartOver(slotNo);
+    });
+    modal->SetChoiceAction(2, [modal] { modal->DisplayOff(); });
+    modal->DisplayOn();
+}
+
+void JsonSave::StartOver(int slotNo) {
+    // The folders stay: the new game's first saves replace every record, keeping each
+    // damaged file aside (as "<name>.json.damaged") where it can still be repaired.
+    if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
+    JsonSaveModel::CreateSlot(slotNo);
+    if (StartOverCompleteAction) StartOverCompleteAction(slotNo);
 }
 
 void JsonSave::ConfirmDelete(int slotNo) {

@@ -47,7 +47,12 @@ public:
     // Opens the overwrite question for an existing slot; creates an empty one at once.
     void CreateSlot(int slotNo);
     void OverwriteSlot(int slotNo);
+    // Continues the slot; a slot that cannot be continued without losing progress
+    // asks whether to start it over instead, and nothing is written before that.
     void Load(int slotNo);
+    void ConfirmStartOver(int slotNo);
+    // Enters a new game in the slot (the start-over action); its saves replace the records.
+    void StartOver(int slotNo);
     void DeleteSlot(int slotNo);
     void ConfirmDelete(int slotNo);
     // Marks the slot as the copy source and shows the paste targets.
@@ -59,8 +64,8 @@ public:
     int GetPlayTime(int slotNo) const;
     bool GetIsCleard(int slotNo) const;
     bool GetIsLatest(int slotNo) const;
-    // True when a record file of the slot's game (with its second folder) is there
-    // but does not read.
+    // True when continuing the slot's game (with its second folder) would lose
+    // progress (SlotHealth).
     bool IsDamaged(int slotNo) const;
     void ShowNowPlaying();
     // The player-data component beside this one; null when there is none.
@@ -74,6 +79,7 @@ public:
     void SetOverwriteCompleteAction(SlotAction f) { OverwriteCompleteAction = std::move(f); }
     void SetPasteCompleteAction(PasteAction f) { PasteCompleteAction = std::move(f); }
     void SetPasteOverwriteCompleteAction(PasteAction f) { PasteOverwriteCompleteAction = std::move(f); }
+    void SetStartOverCompleteAction(SlotAction f) { StartOverCompleteAction = std::move(f); }
 
     bool IsNewGameMode() const { return isNewGameMode; }
     int GetCopySlot() const { return copySlot; }
@@ -86,6 +92,7 @@ public:
     Modal* deleteConfirmModal = nullptr;
     Modal* pasteConfirmModal = nullptr;
     Modal* pasteOverwriteConfirmModal = nullptr;
+    Modal* startOverModal = nullptr;  // asks whether to start a damaged slot over
     Viewer* deleteCompleteModal = nullptr;
     Viewer* pasteCompleteModal = nullptr;
     Platform::Event OnNewGameMode;
@@ -101,7 +108,8 @@ private:
 
     bool isNewGameMode = true;
     int copySlot = 0;
-    SlotAction CreateCompleteAction, DeleteCompleteAction, OverwriteCompleteAction, LoadCompleteAction;
+    SlotAction CreateCompleteAction, DeleteCompleteAction, OverwriteCompleteAction, LoadCompleteAction,
+        StartOverCompleteAction;
     PasteAction PasteCompleteAction, PasteOverwriteCompleteAction;
 };
 

@@ -16,7 +16,7 @@ template <> struct Platform::FieldCodec<std::shared_ptr<const Ember::TextAsset>>
         if (n.IsNull() || !ReadScalar(n, path, c, "a content path")) return;
         std::string text;
         if (Platform::FileStatus status = Platform::TextFile::Read(ContentRoot::Resolve(path), text); !status) {
-            c.Error(LineOf(n), "field '" + c.currentField + "': text file '" + path + "' cannot be read (" + status.error + ")");
+            c.Error(n, "field '" + c.currentField + "': text file '" + path + "' cannot be read (" + status.error + ")");
             return;
         }
         v = std::make_shared<const Ember::TextAsset>(Ember::TextAsset{path, std::move(text)});
@@ -34,13 +34,13 @@ void ScriptableTextData::Describe(Platform::TypeBuilder<ScriptableTextData>& typ
 }
 
 void TextDataLocalizerItem::Describe(Platform::TypeBuilder<TextDataLocalizerItem>& type) {
-    type.Field("data", &TextDataLocalizerItem::data)
+    type.Field("data", &TextDataLocalizerItem::data, Platform::FieldKind::TextTable, "the text table holding ID")
         .Field("ID", &TextDataLocalizerItem::ID)
         .Field("textJP", &TextDataLocalizerItem::textJP)
         .Field("textEN", &TextDataLocalizerItem::textEN)
         .Field("jp", &TextDataLocalizerItem::jp)
         .Field("en", &TextDataLocalizerItem::en)
-        .Field("strJP", &TextDataLocalizerItem::strJP)
+        .Field("strJP", &TextDataLocalizerItem::strJP, "the texts last taken from the table")
         .Field("strEN", &TextDataLocalizerItem::strEN);
 }
 
@@ -49,7 +49,7 @@ void CSVLocalizeItem::Describe(Platform::TypeBuilder<CSVLocalizeItem>& type) {
         .Field("ID", &CSVLocalizeItem::ID)
         .Field("jp", &CSVLocalizeItem::jp)
         .Field("en", &CSVLocalizeItem::en)
-        .Field("strJP", &CSVLocalizeItem::strJP)
+        .Field("strJP", &CSVLocalizeItem::strJP, "the texts last read")
         .Field("strEN", &CSVLocalizeItem::strEN);
 }
 

@@ -24,6 +24,7 @@ public:
 
     void Awake() override;
     void Update(float deltaTime) override;
+    bool WantsFrames() const override { return onDrag; }
     void OnDisable() override { onDrag = false; }
     void OnDestroy() override;
 

@@ -19,6 +19,7 @@ public:
     // Keeps f for a completed long press; the press itself is followed on down, exit and click.
     void SetClickAction(BoundAction f) override;
     void Update(float deltaTime) override;
+    bool WantsFrames() const override { return onPush; }
 
     Platform::Image* pressImg = nullptr;  // shows the progress through its fill amount
     float pressTime = 10;

@@ -20,7 +20,7 @@ void TouchActionGroup::Describe(Platform::TypeBuilder<TouchActionGroup>& type) {
 }
 
 void TouchActionListGroup::Describe(Platform::TypeBuilder<TouchActionListGroup>& type) {
-    type.Field("touches", &TouchActionListGroup::touches).Field("labelText", &TouchActionListGroup::labelText);
+    type.Field("touches", &TouchActionListGroup::touches).Field("labelText", &TouchActionListGroup::labelText, "a caption for content authors only");
 }
 
 void ETDragLinkObjects::Describe(Platform::TypeBuilder<ETDragLinkObjects>& type) {
@@ -40,7 +40,7 @@ void ETButton::Describe(Platform::TypeBuilder<ETButton>& type) {
 }
 
 void ETLongPressButton::Describe(Platform::TypeBuilder<ETLongPressButton>& type) {
-    type.Inherit<ETButton>().Field("pressImg", &ETLongPressButton::pressImg).Field("pressTime", &ETLongPressButton::pressTime);
+    type.Inherit<ETButton>().Field("pressImg", &ETLongPressButton::pressImg, "shows the progress through its fill amount").Field("pressTime", &ETLongPressButton::pressTime);
 }
 
 void PointerButton::Describe(Platform::TypeBuilder<PointerButton>& type) {
@@ -50,8 +50,8 @@ void PointerButton::Describe(Platform::TypeBuilder<PointerButton>& type) {
 void ETDrag::Describe(Platform::TypeBuilder<ETDrag>& type) {
     type.Field("setRange", &ETDrag::setRange)
         .Field("refRect", &ETDrag::refRect)
-        .Field("beginRangePoint", &ETDrag::beginRangePoint)
-        .Field("endRangePoint", &ETDrag::endRangePoint)
+        .Field("beginRangePoint", &ETDrag::beginRangePoint, "smallest x, largest y of the local position")
+        .Field("endRangePoint", &ETDrag::endRangePoint, "largest x, smallest y")
         .Field("OnPointerDownEvent", &ETDrag::OnPointerDownEvent)
         .Field("OnPointerUpEvent", &ETDrag::OnPointerUpEvent)
         .Field("linkObjects", &ETDrag::linkObjects);

@@ -10,7 +10,7 @@
 namespace Ember {
 
 void Viewer::Describe(Platform::TypeBuilder<Viewer>& type) {
-    type.Field("isDefault", &Viewer::isDefault)
+    type.Field("isDefault", &Viewer::isDefault, "shown when the scene starts (isOn stays false all the same)")
         .Field("openAudio", &Viewer::openAudio)
         .Field("closeAudio", &Viewer::closeAudio)
         .Method("DisplayOn", &Viewer::DisplayOn)
@@ -27,7 +27,7 @@ void ViewerTouchUI::Describe(Platform::TypeBuilder<ViewerTouchUI>& type) {
 void TouchChoiceUI::Describe(Platform::TypeBuilder<TouchChoiceUI>& type) { type.Field("choices", &TouchChoiceUI::choices); }
 
 void Modal::Describe(Platform::TypeBuilder<Modal>& type) {
-    type.Field("choiceEvents", &Modal::choiceEvents).Method("DisplayOn", &Modal::DisplayOn).Method("DisplayOff", &Modal::DisplayOff);
+    type.Field("choiceEvents", &Modal::choiceEvents, "content reactions to choices 1 to 4").Method("DisplayOn", &Modal::DisplayOn).Method("DisplayOff", &Modal::DisplayOff);
 }
 
 void DefaultViewer::Describe(Platform::TypeBuilder<DefaultViewer>& type) {

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "app/save/JsonSaveModel.h"
 #include "core/flags/BaseDefaultFlag.h"
 #include "core/main/GameEntry.h"
 #include "platform/log/Log.h"
@@ -11,6 +12,17 @@ namespace EG {
 
 using Ember::FlagDictionary;
 using Platform::Log;
+
+namespace {
+bool SameFlags(const FlagDictionary& a, const FlagDictionary& b) {
+    if (a.Count() != b.Count()) return false;
+    for (const auto& [key, value] : a) {
+        const Ember::FlagValue* other = b.Find(key);
+        if (!other || !(*other == value)) return false;
+    }
+    return true;
+}
+}  // namespace
 
 const BaseDefaultFlag* FlagMain::GetDefaultFlag() const {
     return defaultFlag_ ? defaultFlag_ : GetComponent<BaseDefaultFlag>();
@@ -22,13 +34,18 @@ FlagDictionary FlagMain::GetDefaultData() const {
     return {};
 }
 
+void FlagMain::SetTwin(int32_t slot, std::shared_ptr<FlagDictionary> loaded) {
+    twinSlot_ = slot;
+    twinFlags_ = std::move(loaded);
+}
+
 void FlagMain::Init(EscGameMain* root) {
     egMain = root;
     const int32_t slot = GameEntry::GetSaveSlotNo();
     flagData = std::make_unique<Ember::FlagData>(slot);
     bool loaded = false;
     if (GameEntry::GetIsContinue()) {
-        if (std::unique_ptr<Ember::FlagData> record = flagData->Load()) {
+        if (std::unique_ptr<Ember::FlagData> record = LoadWithTwin(slot)) {
             flagData = std::move(record);
             flagData->saveSlotNo = slot;
             loaded = true;
@@ -41,6 +58,33 @@ void FlagMain::Init(EscGameMain* root) {
         flagData->Save();
     }
     flags = flagData->data;
+    twinFlags_.reset();
+}
+
+std::unique_ptr<Ember::FlagData> FlagMain::LoadWithTwin(int32_t slot) {
+    std::unique_ptr<Ember::FlagData> own = flagData->Load();
+    const std::string twinName = "スロット" + std::to_string(twinSlot_);
+    if (twinFlags_) {
+        // Both slots take every write, so the one with the higher dictionary version
+        // is the newer; on a tie the other room's, already shared, is kept.
+        if (own && own->data && own->data->Version() > twinFlags_->Version()) return own;
+        const bool differs = !own || !own->data || !SameFlags(*own->data, *twinFlags_);
+        auto record = std::make_unique<Ember::FlagData>(slot);
+        record->data = twinFlags_;
+        if (differs) {
+            Log::Warning("FlagMain > スロット" + std::to_string(slot) + "のFlagDataを" + twinName +
+                         "の新しいフラグに合わせたよ");
+            record->Save();
+        }
+        return record;
+    }
+    if (own || twinSlot_ == 0 || !Ember::JsonSaveModel::HasData<Ember::FlagData>(twinSlot_)) return own;
+    std::unique_ptr<Ember::FlagData> twin = Ember::JsonSaveModel::Load<Ember::FlagData>(twinSlot_);
+    if (!twin) return nullptr;
+    twin->saveSlotNo = slot;
+    Log::Warning("FlagMain > スロット" + std::to_string(slot) + "のFlagDataを" + twinName + "から戻したよ");
+    twin->Save();
+    return twin;
 }
 
 void FlagMain::ReportWrongType(std::string_view key, bool wantedBool) {

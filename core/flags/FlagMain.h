@@ -31,9 +31,17 @@ public:
     static void Describe(Platform::TypeBuilder<FlagMain>& type);
 
     // Loads the slot's flags (continued game) or takes a fresh default table and
-    // saves it (new game). A continued game without a readable record starts as a
-    // new one, with one log line.
+    // saves it (new game). A continued game whose record does not read takes the
+    // twin's (see SetTwin) and writes it back, with one log line; without a readable
+    // twin it starts as a new one, with one log line.
     void Init(EscGameMain* root);
+
+    // The two-room game keeps the same dictionary in two slots. `slot` is the other
+    // one (0: none). `loaded` is the dictionary the other room has already loaded,
+    // when it initialised first: a continued game then starts from that very object,
+    // unless this slot's record is the newer of the two (a run that ended between the
+    // two saves of one write), which the caller then hands to the other room.
+    void SetTwin(int32_t slot, std::shared_ptr<Ember::FlagDictionary> loaded);
 
     // A missing key is added with false (or the empty text) and logged; it is not
     // saved until the next write. A key holding the other type reads as the
@@ -73,6 +81,8 @@ public:
 
 private:
     void Save();
+    // The continued game's dictionary: this slot's record, the twin's, or none.
+    std::unique_ptr<Ember::FlagData> LoadWithTwin(int32_t slot);
     template <class T> void Set(std::string_view key, T value);
     void ReportWrongType(std::string_view key, bool wantedBool);
 
@@ -81,6 +91,8 @@ private:
     EscGameMain* egMain = nullptr;
     Ember::Action PostWriteFlagAction;
     const BaseDefaultFlag* defaultFlag_ = nullptr;
+    int32_t twinSlot_ = 0;
+    std::shared_ptr<Ember::FlagDictionary> twinFlags_;
     std::set<std::string, std::less<>> wrongTypeReported_;
 };
 

@@ -8,10 +8,15 @@ TWOROOMS_ENUM_NAMES(EG::FlagValueKind, {"Bool", EG::FlagValueKind::Bool}, {"Text
 
 namespace EG {
 
-void FlagMain::Describe(Platform::TypeBuilder<FlagMain>&) {}
+void FlagMain::Describe(Platform::TypeBuilder<FlagMain>& type) {
+    type.About("The room's flag store. A default table (ContentDefaultFlag, or the game's DefaultFlag) must sit on the same object.");
+}
 
 void FlagID::Describe(Platform::TypeBuilder<FlagID>& type) {
-    type.Field("flagID", &FlagID::flagID).Field("type", &FlagID::type).Field("filter", &FlagID::filter).Shorthand("flagID");
+    type.Field("flagID", &FlagID::flagID, Platform::FieldKind::FlagKey, "the key in the room's default flag table")
+        .Field("type", &FlagID::type, "BR/SR: a boolean/text flag that must be set; BN/SN: may stay empty; X: not used")
+        .Field("filter", &FlagID::filter, "editor only: narrows the keys offered")
+        .Shorthand("flagID");
 }
 
 void ContentFlagEntry::Describe(Platform::TypeBuilder<ContentFlagEntry>& type) {
@@ -22,7 +27,8 @@ void ContentFlagEntry::Describe(Platform::TypeBuilder<ContentFlagEntry>& type) {
 }
 
 void ContentDefaultFlag::Describe(Platform::TypeBuilder<ContentDefaultFlag>& type) {
-    type.Field("flags", &ContentDefaultFlag::flags);
+    type.About("A default flag table written in content: every flag key the room's content uses must be in it.")
+        .Field("flags", &ContentDefaultFlag::flags);
 }
 
 }  // namespace EG

@@ -8,7 +8,7 @@ namespace {
 
 const Platform::ContentCheckRule kGimmickRules([](const Platform::Scene& scene, Platform::LoadContext& problems) {
     for (const Ember::ContentFinding& finding : GimmickContentChecks::All(scene))
-        if (finding.error) problems.Error(0, finding.where + ": " + finding.message);
+        if (finding.error) problems.Add(problems.Place({finding.at}), finding.message + " (" + finding.where + ")");
 });
 
 }  // namespace

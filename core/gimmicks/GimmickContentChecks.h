@@ -1,8 +1,7 @@
 #pragma once
-// The content checks of the gimmicks, for the content checker tool: flag keys the
-// room's default table lacks or holds with the other type, attach places whose
+// The content checks of the gimmicks, for the content checker tool: attach places whose
 // usable items lack their respond child, and gimmicks that trigger one another in a
-// loop through preGimmicks, postGimmicks and abortGimmicks. They log nothing; a
+// loop through preGimmicks, postGimmicks, abortGimmicks, swaps and movies. They log nothing; a
 // scene passed in need not be live.
 #include <vector>
 
@@ -16,9 +15,6 @@ namespace EG {
 
 class GimmickContentChecks {
 public:
-    // Every flag reference of every gimmick and companion, against the default table of
-    // the room (the EscGameMain above it). References without a key are left alone.
-    static std::vector<Ember::ContentFinding> FlagKeys(const Platform::Scene& scene);
     // Every usable item of an AttachItemGimmick has a direct child whose RemoveGimmick
     // gives that item back; a place without usable items is an error too.
     static std::vector<Ember::ContentFinding> AttachResponds(const Platform::Scene& scene);

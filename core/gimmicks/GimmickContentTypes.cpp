@@ -32,7 +32,7 @@ template <> struct FieldCodec<unsigned int> {
         int value = 0;
         if (!ReadScalar(n, value, c, "a whole number")) return;
         if (value < 0) {
-            c.Error(LineOf(n), "field '" + c.currentField + "' wants 0 or more");
+            c.Error(n, "field '" + c.currentField + "' wants 0 or more");
             return;
         }
         v = static_cast<unsigned int>(value);
@@ -46,70 +46,74 @@ namespace EG {
 void BaseGimmick::Describe(Platform::TypeBuilder<BaseGimmick>& type) { type.Method("DoGimmick", &BaseGimmick::DoGimmick); }
 
 void ButtonGimmick::Describe(Platform::TypeBuilder<ButtonGimmick>& type) {
-    type.Inherit<BaseGimmick>()
-        .Field("trigger", &ButtonGimmick::trigger)
-        .Field("buttonAudio", &ButtonGimmick::buttonAudio)
-        .Field("touchMessage", &ButtonGimmick::touchMessage)
+    type.About("A gimmick run by a touch: checks its GimmickLock, runs GimmickPre, acts, runs GimmickPost.")
+        .Inherit<BaseGimmick>()
+        .Field("trigger", &ButtonGimmick::trigger, "the object whose touch runs the gimmick; this one when empty")
+        .Field("buttonAudio", &ButtonGimmick::buttonAudio, "played on a touch")
+        .Field("touchMessage", &ButtonGimmick::touchMessage, "message table shown on a touch")
         .Method("Touch", &ButtonGimmick::Touch);
 }
 
 void GimmickLock::Describe(Platform::TypeBuilder<GimmickLock>& type) {
-    type.Field("useFlag", &GimmickLock::useFlag)
-        .Field("useView", &GimmickLock::useView)
-        .Field("useItem", &GimmickLock::useItem)
-        .Field("useUnlock", &GimmickLock::useUnlock)
-        .Field("abortFlagEqualGroup", &GimmickLock::abortFlagEqualGroup)
-        .Field("abortViews", &GimmickLock::abortViews)
-        .Field("notSelectItemGroup", &GimmickLock::notSelectItemGroup)
-        .Field("abortUnlocker", &GimmickLock::abortUnlocker)
-        .Field("abortGimmicks", &GimmickLock::abortGimmicks)
-        .Field("pause", &GimmickLock::pause)
-        .Field("hideViewUI", &GimmickLock::hideViewUI)
-        .Field("abortAudio", &GimmickLock::abortAudio)
-        .Field("abortMessage", &GimmickLock::abortMessage)
-        .Field("abortMovie", &GimmickLock::abortMovie);
+    type.About("Refuses the gimmick of its object while its conditions say so (a locked drawer, a door without its key).")
+        .Field("useFlag", &GimmickLock::useFlag, "abort when abortFlagEqualGroup holds")
+        .Field("useView", &GimmickLock::useView, "abort in the views of abortViews")
+        .Field("useItem", &GimmickLock::useItem, "abort unless the selected item is one of notSelectItemGroup")
+        .Field("useUnlock", &GimmickLock::useUnlock, "abort until abortUnlocker has unlocked (needs abortUnlocker)")
+        .Field("abortFlagEqualGroup", &GimmickLock::abortFlagEqualGroup, "with useFlag: the flag conditions that lock the gimmick")
+        .Field("abortViews", &GimmickLock::abortViews, "with useView: the views where the gimmick is locked")
+        .Field("notSelectItemGroup", &GimmickLock::notSelectItemGroup, "with useItem: the items that open the lock when selected")
+        .Field("abortUnlocker", &GimmickLock::abortUnlocker, "with useUnlock: the UnlockerGimmick that opens the lock")
+        .Field("abortGimmicks", &GimmickLock::abortGimmicks, "gimmicks run when a touch is refused")
+        .Field("pause", &GimmickLock::pause, "hold input while the refusal plays")
+        .Field("hideViewUI", &GimmickLock::hideViewUI, "hide the view arrows while the refusal plays")
+        .Field("abortAudio", &GimmickLock::abortAudio, "played when a touch is refused")
+        .Field("abortMessage", &GimmickLock::abortMessage, "message table shown when a touch is refused")
+        .Field("abortMovie", &GimmickLock::abortMovie, "a movie gimmick played when a touch is refused");
 }
 
 void GimmickPre::Describe(Platform::TypeBuilder<GimmickPre>& type) {
-    type.Field("writeFlag", &GimmickPre::writeFlag)
-        .Field("doGimmick", &GimmickPre::doGimmick)
-        .Field("discardItem", &GimmickPre::discardItem)
-        .Field("callback", &GimmickPre::callback)
-        .Field("flagLists", &GimmickPre::flagLists)
-        .Field("discardItems", &GimmickPre::discardItems)
-        .Field("preGimmicks", &GimmickPre::preGimmicks)
-        .Field("callbackEvent", &GimmickPre::callbackEvent)
+    type.About("Effects run before the gimmick of its object acts.")
+        .Field("writeFlag", &GimmickPre::writeFlag, "write flagLists before the gimmick acts")
+        .Field("doGimmick", &GimmickPre::doGimmick, "run preGimmicks before the gimmick acts")
+        .Field("discardItem", &GimmickPre::discardItem, "discard discardItems before the gimmick acts")
+        .Field("callback", &GimmickPre::callback, "run callbackEvent before the gimmick acts")
+        .Field("flagLists", &GimmickPre::flagLists, "with writeFlag: the flags written")
+        .Field("discardItems", &GimmickPre::discardItems, "with discardItem: the items taken away")
+        .Field("preGimmicks", &GimmickPre::preGimmicks, "with doGimmick: the gimmicks run")
+        .Field("callbackEvent", &GimmickPre::callbackEvent, "with callback: the listeners called")
         .Method("DoGimmick", &GimmickPre::DoGimmick);
 }
 
 void GimmickPost::Describe(Platform::TypeBuilder<GimmickPost>& type) {
-    type.Field("writeFlag", &GimmickPost::writeFlag)
-        .Field("moveView", &GimmickPost::moveView)
-        .Field("doGimmick", &GimmickPost::doGimmick)
-        .Field("discardItem", &GimmickPost::discardItem)
-        .Field("showDetail", &GimmickPost::showDetail)
-        .Field("sync", &GimmickPost::sync)
-        .Field("updateMessage", &GimmickPost::updateMessage)
-        .Field("callback", &GimmickPost::callback)
-        .Field("swap", &GimmickPost::swap)
-        .Field("unlock", &GimmickPost::unlock)
-        .Field("flagInput", &GimmickPost::flagInput)
-        .Field("playMovie", &GimmickPost::playMovie)
-        .Field("flagLists", &GimmickPost::flagLists)
-        .Field("viewID", &GimmickPost::viewID)
-        .Field("playStepAudio", &GimmickPost::playStepAudio)
-        .Field("postGimmicks", &GimmickPost::postGimmicks)
-        .Field("flagInputGimmick", &GimmickPost::flagInputGimmick)
-        .Field("unlockers", &GimmickPost::unlockers)
-        .Field("movie", &GimmickPost::movie)
-        .Field("pause", &GimmickPost::pause)
-        .Field("hideViewUI", &GimmickPost::hideViewUI)
-        .Field("swapGimmick", &GimmickPost::swapGimmick)
-        .Field("discardItems", &GimmickPost::discardItems)
-        .Field("showDetailItem", &GimmickPost::showDetailItem)
-        .Field("syncObjects", &GimmickPost::syncObjects)
-        .Field("message", &GimmickPost::message)
-        .Field("callbackEvent", &GimmickPost::callbackEvent)
+    type.About("Effects run after the gimmick of its object acts: flags, a view move, items, a message, swaps, movies.")
+        .Field("writeFlag", &GimmickPost::writeFlag, "write flagLists after the gimmick acts")
+        .Field("moveView", &GimmickPost::moveView, "move to viewID after the gimmick acts (needs viewID)")
+        .Field("doGimmick", &GimmickPost::doGimmick, "run postGimmicks")
+        .Field("discardItem", &GimmickPost::discardItem, "discard discardItems")
+        .Field("showDetail", &GimmickPost::showDetail, "open the detail of showDetailItem (needs showDetailItem)")
+        .Field("sync", &GimmickPost::sync, "run a sync pass over syncObjects")
+        .Field("updateMessage", &GimmickPost::updateMessage, "show message on the message line")
+        .Field("callback", &GimmickPost::callback, "run callbackEvent")
+        .Field("swap", &GimmickPost::swap, "swap swapGimmick (needs swapGimmick)")
+        .Field("unlock", &GimmickPost::unlock, "try the unlockers")
+        .Field("flagInput", &GimmickPost::flagInput, "input into flagInputGimmick")
+        .Field("playMovie", &GimmickPost::playMovie, "play movie (needs movie)")
+        .Field("flagLists", &GimmickPost::flagLists, "with writeFlag: the flags written")
+        .Field("viewID", &GimmickPost::viewID, "with moveView: the view moved to")
+        .Field("playStepAudio", &GimmickPost::playStepAudio, "with moveView: play the view's step sound")
+        .Field("postGimmicks", &GimmickPost::postGimmicks, "with doGimmick: the gimmicks run")
+        .Field("flagInputGimmick", &GimmickPost::flagInputGimmick, "with flagInput: the FlagInputGimmick fed")
+        .Field("unlockers", &GimmickPost::unlockers, "with unlock: the UnlockerGimmicks tried")
+        .Field("movie", &GimmickPost::movie, "with playMovie: the movie gimmick played")
+        .Field("pause", &GimmickPost::pause, "hold input while the movie plays")
+        .Field("hideViewUI", &GimmickPost::hideViewUI, "hide the view arrows while the movie plays")
+        .Field("swapGimmick", &GimmickPost::swapGimmick, "with swap: the SwapGimmick swapped")
+        .Field("discardItems", &GimmickPost::discardItems, "with discardItem: the items taken away")
+        .Field("showDetailItem", &GimmickPost::showDetailItem, Platform::FieldKind::DetailId, "with showDetail: the item whose detail unit opens")
+        .Field("syncObjects", &GimmickPost::syncObjects, "with sync: the objects synchronised")
+        .Field("message", &GimmickPost::message, "with updateMessage: the message table shown (from ID \"1\")")
+        .Field("callbackEvent", &GimmickPost::callbackEvent, "with callback: the listeners called")
         .Field("messageFlag", &GimmickPost::messageFlag)
         .Method("DoGimmick", &GimmickPost::DoGimmick);
 }
@@ -117,21 +121,23 @@ void GimmickPost::Describe(Platform::TypeBuilder<GimmickPost>& type) {
 void BaseExtraGimmick::Describe(Platform::TypeBuilder<BaseExtraGimmick>& type) { type.Inherit<BaseGimmick>(); }
 
 void ItemObtainGimmick::Describe(Platform::TypeBuilder<ItemObtainGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
-        .Field("obtainItems", &ItemObtainGimmick::obtainItems)
-        .Field("useObtainAgainFlag", &ItemObtainGimmick::useObtainAgainFlag)
-        .Field("obtainAgainFlag", &ItemObtainGimmick::obtainAgainFlag)
-        .Field("obtainAgainAudio", &ItemObtainGimmick::obtainAgainAudio)
-        .Field("useCustomFlag", &ItemObtainGimmick::useCustomFlag)
-        .Field("obtainFlag", &ItemObtainGimmick::obtainFlag)
-        .Field("customFlag", &ItemObtainGimmick::customFlag)
-        .Field("targetObjs", &ItemObtainGimmick::targetObjs)
-        .Field("obtainMessage", &ItemObtainGimmick::obtainMessage)
+    type.About("Gives items when touched and hides itself once obtained.")
+        .Inherit<ButtonGimmick>()
+        .Field("obtainItems", &ItemObtainGimmick::obtainItems, "the items given")
+        .Field("useObtainAgainFlag", &ItemObtainGimmick::useObtainAgainFlag, "the items can be obtained again while obtainAgainFlag is true")
+        .Field("obtainAgainFlag", &ItemObtainGimmick::obtainAgainFlag, "with useObtainAgainFlag: allows obtaining again")
+        .Field("obtainAgainAudio", &ItemObtainGimmick::obtainAgainAudio, "played when obtained again")
+        .Field("useCustomFlag", &ItemObtainGimmick::useCustomFlag, "record the obtaining in customFlag instead of obtainFlag")
+        .Field("obtainFlag", &ItemObtainGimmick::obtainFlag, "set true once obtained; the object hides while it is true")
+        .Field("customFlag", &ItemObtainGimmick::customFlag, "with useCustomFlag: the flag set once obtained")
+        .Field("targetObjs", &ItemObtainGimmick::targetObjs, "objects hidden once obtained, besides this one")
+        .Field("obtainMessage", &ItemObtainGimmick::obtainMessage, "message table shown when obtained")
         .Method("Obtain", &ItemObtainGimmick::Obtain);
 }
 
 void AttachItemGimmick::Describe(Platform::TypeBuilder<AttachItemGimmick>& type) {
-    type.Inherit<ButtonGimmick>()
+    type.About("A place where a selected item can be put; each usable item needs a child with a RemoveGimmick giving it back.")
+        .Inherit<ButtonGimmick>()
         .Field("attachFlag", &AttachItemGimmick::attachFlag)
         .Field("usableItems", &AttachItemGimmick::usableItems)
         .Field("multipleAttachFlag", &AttachItemGimmick::multipleAttachFlag)
@@ -153,33 +159,35 @@ void RemoveGimmick::Describe(Platform::TypeBuilder<RemoveGimmick>& type) {
 }
 
 void UnlockerGimmick::Describe(Platform::TypeBuilder<UnlockerGimmick>& type) {
-    type.Inherit<BaseGimmick>()
-        .Field("unlockFlag", &UnlockerGimmick::unlockFlag)
-        .Field("flagEquals", &UnlockerGimmick::flagEquals)
-        .Field("itemUseGroups", &UnlockerGimmick::itemUseGroups)
-        .Field("viewIDs", &UnlockerGimmick::viewIDs)
-        .Field("unlockAudio", &UnlockerGimmick::unlockAudio)
-        .Field("unlockMessage", &UnlockerGimmick::unlockMessage)
+    type.About("Sets unlockFlag when its conditions hold; locks in unlocker mode follow it.")
+        .Inherit<BaseGimmick>()
+        .Field("unlockFlag", &UnlockerGimmick::unlockFlag, "set true when the keys match; the lock reads it")
+        .Field("flagEquals", &UnlockerGimmick::flagEquals, "the flag conditions that unlock (all must hold)")
+        .Field("itemUseGroups", &UnlockerGimmick::itemUseGroups, "items that must be selected to unlock")
+        .Field("viewIDs", &UnlockerGimmick::viewIDs, "views in which the unlocker can unlock")
+        .Field("unlockAudio", &UnlockerGimmick::unlockAudio, "played on unlocking")
+        .Field("unlockMessage", &UnlockerGimmick::unlockMessage, "message table shown on unlocking")
         .Method("Unlock", &UnlockerGimmick::Unlock);
 }
 
 void QueueInputGimmick::Describe(Platform::TypeBuilder<QueueInputGimmick>& type) {
-    type.Inherit<BaseGimmick>()
-        .Field("trigger", &QueueInputGimmick::trigger)
-        .Field("inputFlag", &QueueInputGimmick::inputFlag)
-        .Field("inputWord", &QueueInputGimmick::inputWord)
-        .Field("inputLength", &QueueInputGimmick::inputLength)
-        .Field("inputAudio", &QueueInputGimmick::inputAudio)
+    type.About("A key of a code lock: appends its symbol to a text flag, keeping the last inputLength symbols.")
+        .Inherit<BaseGimmick>()
+        .Field("trigger", &QueueInputGimmick::trigger, "the object whose touch inputs; this one when empty")
+        .Field("inputFlag", &QueueInputGimmick::inputFlag, "the text flag the symbols are appended to")
+        .Field("inputWord", &QueueInputGimmick::inputWord, "the symbol this key appends")
+        .Field("inputLength", &QueueInputGimmick::inputLength, "how many of the last symbols are kept (1 or more)")
+        .Field("inputAudio", &QueueInputGimmick::inputAudio, "played on an input")
         .Method("Input", &QueueInputGimmick::Input);
 }
 
 void FlagInputGimmick::Describe(Platform::TypeBuilder<FlagInputGimmick>& type) {
     type.Inherit<BaseGimmick>()
-        .Field("refFlag", &FlagInputGimmick::refFlag)
-        .Field("inputFlag", &FlagInputGimmick::inputFlag)
-        .Field("inputLength", &FlagInputGimmick::inputLength)
-        .Field("useReset", &FlagInputGimmick::useReset)
-        .Field("inputAudio", &FlagInputGimmick::inputAudio)
+        .Field("refFlag", &FlagInputGimmick::refFlag, "the flag read")
+        .Field("inputFlag", &FlagInputGimmick::inputFlag, "the text flag written")
+        .Field("inputLength", &FlagInputGimmick::inputLength, "how many symbols are kept (1 or more)")
+        .Field("useReset", &FlagInputGimmick::useReset, "Reset clears the input")
+        .Field("inputAudio", &FlagInputGimmick::inputAudio, "played on an input")
         .Method("Input", &FlagInputGimmick::Input)
         .Method("Reset", &FlagInputGimmick::Reset);
 }
@@ -193,14 +201,15 @@ void PagerGimmick::Describe(Platform::TypeBuilder<PagerGimmick>& type) {
 }
 
 void SwapGimmick::Describe(Platform::TypeBuilder<SwapGimmick>& type) {
-    type.Inherit<BaseGimmick>()
-        .Field("ignoreSync", &SwapGimmick::ignoreSync)
-        .Field("priorityPreViews", &SwapGimmick::priorityPreViews)
-        .Field("priorityFlag", &SwapGimmick::priorityFlag)
-        .Field("autoUpdatePriorityFlag", &SwapGimmick::autoUpdatePriorityFlag)
-        .Field("PostSwapOnEvent", &SwapGimmick::PostSwapOnEvent)
-        .Field("PostSwapOffEvent", &SwapGimmick::PostSwapOffEvent)
-        .Field("swapMessage", &SwapGimmick::swapMessage)
+    type.About("Swaps the Swapper pair of its object (closed and open drawer); both sides of a pair carry one.")
+        .Inherit<BaseGimmick>()
+        .Field("ignoreSync", &SwapGimmick::ignoreSync, "a sync pass leaves the shown side alone (the pair keeps its own state)")
+        .Field("priorityPreViews", &SwapGimmick::priorityPreViews, "views from which an entry shows the other side")
+        .Field("priorityFlag", &SwapGimmick::priorityFlag, "while this flag is true (or after entering from priorityPreViews) the other side is shown")
+        .Field("autoUpdatePriorityFlag", &SwapGimmick::autoUpdatePriorityFlag, "a swap writes priorityFlag")
+        .Field("PostSwapOnEvent", &SwapGimmick::PostSwapOnEvent, "run after the swap to the on side")
+        .Field("PostSwapOffEvent", &SwapGimmick::PostSwapOffEvent, "run after the swap to the off side")
+        .Field("swapMessage", &SwapGimmick::swapMessage, "message table shown on a swap")
         .Method("Swap", static_cast<void (SwapGimmick::*)(bool)>(&SwapGimmick::Swap))
         .Method("SwapIfActive", &SwapGimmick::SwapIfActive)
         .Method("ResetDefault", &SwapGimmick::ResetDefault)
@@ -209,10 +218,11 @@ void SwapGimmick::Describe(Platform::TypeBuilder<SwapGimmick>& type) {
 }
 
 void FlagActiveGimmick::Describe(Platform::TypeBuilder<FlagActiveGimmick>& type) {
-    type.Inherit<BaseGimmick>()
-        .Field("type", &FlagActiveGimmick::type)
-        .Field("factorFlags", &FlagActiveGimmick::factorFlags)
-        .Field("targetObjs", &FlagActiveGimmick::targetObjs);
+    type.About("Shows or hides objects by flag conditions on every sync pass.")
+        .Inherit<BaseGimmick>()
+        .Field("type", &FlagActiveGimmick::type, "show or hide the targets when factorFlags hold")
+        .Field("factorFlags", &FlagActiveGimmick::factorFlags, "the flag conditions (all must hold)")
+        .Field("targetObjs", &FlagActiveGimmick::targetObjs, "the objects shown or hidden; this one when empty");
 }
 
 void PushActionGimmick::Describe(Platform::TypeBuilder<PushActionGimmick>& type) {
@@ -251,7 +261,7 @@ void BaseMovieGimmick::Describe(Platform::TypeBuilder<BaseMovieGimmick>& type) {
 
 void PopMovieGimmick::Describe(Platform::TypeBuilder<PopMovieGimmick>& type) {
     type.Inherit<BaseMovieGimmick>()
-        .Field("target", &PopMovieGimmick::target)
+        .Field("target", &PopMovieGimmick::target, "the own object when empty")
         .Field("duration", &PopMovieGimmick::duration)
         .Field("holdTime", &PopMovieGimmick::holdTime);
 }

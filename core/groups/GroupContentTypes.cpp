@@ -9,7 +9,7 @@
 namespace EG {
 
 void ItemObtainGroup::Describe(Platform::TypeBuilder<ItemObtainGroup>& type) {
-    type.Field("itemID", &ItemObtainGroup::itemID).Field("amount", &ItemObtainGroup::amount);
+    type.Field("itemID", &ItemObtainGroup::itemID, "the item given").Field("amount", &ItemObtainGroup::amount, "how many");
 }
 
 void ItemAmountListGroup::Describe(Platform::TypeBuilder<ItemAmountListGroup>& type) {
@@ -19,21 +19,22 @@ void ItemAmountListGroup::Describe(Platform::TypeBuilder<ItemAmountListGroup>& t
 }
 
 void FlagEqualGroup::Describe(Platform::TypeBuilder<FlagEqualGroup>& type) {
-    type.Field("valueBoolL", &FlagEqualGroup::valueBoolL)
-        .Field("flagBoolL", &FlagEqualGroup::flagBoolL)
-        .Field("valueStringL", &FlagEqualGroup::valueStringL)
-        .Field("flagStringL", &FlagEqualGroup::flagStringL)
-        .Field("lengthStringL", &FlagEqualGroup::lengthStringL)
-        .Field("valueBoolR", &FlagEqualGroup::valueBoolR)
-        .Field("flagBoolR", &FlagEqualGroup::flagBoolR)
-        .Field("valueStringR", &FlagEqualGroup::valueStringR)
-        .Field("flagStringR", &FlagEqualGroup::flagStringR)
-        .Field("lengthStringR", &FlagEqualGroup::lengthStringR)
-        .Field("type", &FlagEqualGroup::type);
+    type.Field("valueBoolL", &FlagEqualGroup::valueBoolL, "ValB: the boolean flag compared with valueBoolR")
+        .Field("flagBoolL", &FlagEqualGroup::flagBoolL, "FlagB: the boolean flag compared with the flag flagBoolR")
+        .Field("valueStringL", &FlagEqualGroup::valueStringL, "ValS: the text flag compared with valueStringR")
+        .Field("flagStringL", &FlagEqualGroup::flagStringL, "FlagS: the text flag compared with the flag flagStringR")
+        .Field("lengthStringL", &FlagEqualGroup::lengthStringL, "LengthS: the text flag whose length is compared")
+        .Field("valueBoolR", &FlagEqualGroup::valueBoolR, "ValB: the wanted value (as a condition), or the value written (as a write)")
+        .Field("flagBoolR", &FlagEqualGroup::flagBoolR, "FlagB: the boolean flag on the right")
+        .Field("valueStringR", &FlagEqualGroup::valueStringR, "ValS: the wanted or written text")
+        .Field("flagStringR", &FlagEqualGroup::flagStringR, "FlagS: the text flag on the right")
+        .Field("lengthStringR", &FlagEqualGroup::lengthStringR, Platform::FieldKind::NumberText,
+               "LengthS: the character count the text flag lengthStringL must have")
+        .Field("type", &FlagEqualGroup::type, "which pair is used: ValB, FlagB, ValS, FlagS or LengthS");
 }
 
 void FlagEqualListGroup::Describe(Platform::TypeBuilder<FlagEqualListGroup>& type) {
-    type.Field("groups", &FlagEqualListGroup::groups).Field("labelText", &FlagEqualListGroup::labelText);
+    type.Field("groups", &FlagEqualListGroup::groups, "the conditions (all must hold) or the writes, in order").Field("labelText", &FlagEqualListGroup::labelText, "a caption for content authors only");
 }
 
 void FlagRandomGroup::Describe(Platform::TypeBuilder<FlagRandomGroup>& type) {
@@ -45,7 +46,7 @@ void FlagRandomListGroup::Describe(Platform::TypeBuilder<FlagRandomListGroup>& t
 }
 
 void ItemUseGroup::Describe(Platform::TypeBuilder<ItemUseGroup>& type) {
-    type.Field("itemID", &ItemUseGroup::itemID)
+    type.Field("itemID", &ItemUseGroup::itemID, "the item")
         .Field("amount", &ItemUseGroup::amount)
         .Field("postUseAction", &ItemUseGroup::postUseAction);
 }

@@ -11,7 +11,7 @@
 
 namespace EG {
 
-void HintID::Describe(Platform::TypeBuilder<HintID>& type) { type.Field("hintID", &HintID::hintID).Shorthand("hintID"); }
+void HintID::Describe(Platform::TypeBuilder<HintID>& type) { type.Field("hintID", &HintID::hintID, Platform::FieldKind::HintId, "the id of a hint unit (H__) of the room").Shorthand("hintID"); }
 
 void HintUnit::Describe(Platform::TypeBuilder<HintUnit>& type) {
     type.Field("flag", &HintUnit::flag).Field("unlockFlag", &HintUnit::unlockFlag).Field("isUnlocked", &HintUnit::isUnlocked);

@@ -13,20 +13,23 @@
 namespace EG {
 
 void ItemID::Describe(Platform::TypeBuilder<ItemID>& type) {
-    type.Field("itemID", &ItemID::itemID).Field("type", &ItemID::type).Shorthand("itemID");
+    type.Field("itemID", &ItemID::itemID, Platform::FieldKind::ItemId, "the id of an item unit (IT__) of the room")
+        .Field("type", &ItemID::type, "R: must be set; N: may stay empty; X: not used")
+        .Shorthand("itemID");
 }
 
 void ItemUnit::Describe(Platform::TypeBuilder<ItemUnit>& type) { type.Field("touch", &ItemUnit::touch); }
 
 void ItemMain::Describe(Platform::TypeBuilder<ItemMain>& type) {
-    type.Field("iDetail", &ItemMain::iDetail)
+    type.About("The room's inventory: the item units (objects named IT__<id> with an ItemUnit) below it.")
+        .Field("iDetail", &ItemMain::iDetail)
         .Field("defaultItems", &ItemMain::defaultItems)
         .Field("obtainSE", &ItemMain::obtainSE)
         .Field("selectSE", &ItemMain::selectSE)
         .Method("Deselect", &ItemMain::Deselect)
         .Method("CloseDetail", &ItemMain::CloseDetail)
-        .Method("Select", &ItemMain::Select)
-        .Method("ObtainOne", &ItemMain::ObtainOne);
+        .Method("Select", &ItemMain::Select, Platform::FieldKind::ItemId)
+        .Method("ObtainOne", &ItemMain::ObtainOne, Platform::FieldKind::ItemId);
 }
 
 void ItemDetail::Describe(Platform::TypeBuilder<ItemDetail>& type) {
@@ -38,7 +41,7 @@ void ItemDetail::Describe(Platform::TypeBuilder<ItemDetail>& type) {
 }
 
 void ItemUnitUI::Describe(Platform::TypeBuilder<ItemUnitUI>& type) {
-    type.Field("selectImg", &ItemUnitUI::selectImg).Field("selectObj", &ItemUnitUI::selectObj);
+    type.Field("selectImg", &ItemUnitUI::selectImg, Platform::FieldKind::Picture, "the picture of the selection frame").Field("selectObj", &ItemUnitUI::selectObj);
 }
 
 }  // namespace EG

@@ -15,7 +15,8 @@
 namespace EG {
 
 void EscGameMain::Describe(Platform::TypeBuilder<EscGameMain>& type) {
-    type.Field("isRealTime3D", &EscGameMain::isRealTime3D)
+    type.About("The room: binds its flag, view, item, hint and message stores. Objects of the room sit below it.")
+        .Field("isRealTime3D", &EscGameMain::isRealTime3D)
         .Field("debug", &EscGameMain::debug)
         .Field("usePreset", &EscGameMain::usePreset)
         .Field("isContinue", &EscGameMain::isContinue)

@@ -10,24 +10,28 @@
 namespace EG {
 
 void ViewID::Describe(Platform::TypeBuilder<ViewID>& type) {
-    type.Field("viewID", &ViewID::viewID).Field("type", &ViewID::type).Shorthand("viewID");
+    type.Field("viewID", &ViewID::viewID, Platform::FieldKind::ViewId, "the id of a view unit (V__) of the room, or BACK for the previous view")
+        .Field("type", &ViewID::type, "R: must be set; N: may stay empty; X: not used")
+        .Shorthand("viewID");
 }
 
 void ViewUnit::Describe(Platform::TypeBuilder<ViewUnit>& type) {
-    type.Field("leftView", &ViewUnit::leftView)
-        .Field("rightView", &ViewUnit::rightView)
-        .Field("backView", &ViewUnit::backView)
-        .Field("stepAudio", &ViewUnit::stepAudio)
-        .Field("OnEnter", &ViewUnit::OnEnter)
-        .Field("OnLeave", &ViewUnit::OnLeave);
+    type.About("One view of the room, on an object named V__<id>; its children are what the view shows.")
+        .Field("leftView", &ViewUnit::leftView, "the view the left arrow moves to; empty: no arrow")
+        .Field("rightView", &ViewUnit::rightView, "the view the right arrow moves to; empty: no arrow")
+        .Field("backView", &ViewUnit::backView, "the view the back arrow moves to (BACK: the previous view)")
+        .Field("stepAudio", &ViewUnit::stepAudio, "played on entering the view")
+        .Field("OnEnter", &ViewUnit::OnEnter, "run on entering the view")
+        .Field("OnLeave", &ViewUnit::OnLeave, "run on leaving the view");
 }
 
 void ViewMain::Describe(Platform::TypeBuilder<ViewMain>& type) {
-    type.Field("defaultView", &ViewMain::defaultView)
+    type.About("The room's view store: the view units (objects named V__<id> with a ViewUnit) below it.")
+        .Field("defaultView", &ViewMain::defaultView, "the view of a new game")
         .Field("initSyncObjects", &ViewMain::initSyncObjects)
         .Method("ShowMoveUI", &ViewMain::ShowMoveUI)
         .Method("HideMoveUI", &ViewMain::HideMoveUI)
-        .Method("MoveViewTo", &ViewMain::MoveViewTo);
+        .Method("MoveViewTo", &ViewMain::MoveViewTo, Platform::FieldKind::ViewId);
 }
 
 void ViewMoveUI::Describe(Platform::TypeBuilder<ViewMoveUI>& type) {

@@ -33,12 +33,12 @@ namespace Quince {
 
 void GridDrawerGimmick::Describe(Platform::TypeBuilder<GridDrawerGimmick>& type) {
     type.Inherit<EG::BaseExtraGimmick>()
-        .Field("doors", &GridDrawerGimmick::doors)
-        .Field("inputGridDrawerFlag", &GridDrawerGimmick::inputGridDrawerFlag)
-        .Field("unlockGridDrawerFlag", &GridDrawerGimmick::unlockGridDrawerFlag)
-        .Field("getBingoCardFlag", &GridDrawerGimmick::getBingoCardFlag)
-        .Field("scratchCardFlag", &GridDrawerGimmick::scratchCardFlag)
-        .Field("unlockAudio", &GridDrawerGimmick::unlockAudio)
+        .Field("doors", &GridDrawerGimmick::doors, "the closed side's SwapGimmick of each of the 25 drawers, in row order")
+        .Field("inputGridDrawerFlag", &GridDrawerGimmick::inputGridDrawerFlag, "text flag: the letters of the last four drawers opened")
+        .Field("unlockGridDrawerFlag", &GridDrawerGimmick::unlockGridDrawerFlag, "set true when the word is right with both cards found")
+        .Field("getBingoCardFlag", &GridDrawerGimmick::getBingoCardFlag, "true once the bingo card is found")
+        .Field("scratchCardFlag", &GridDrawerGimmick::scratchCardFlag, "true once the scratch card is found")
+        .Field("unlockAudio", &GridDrawerGimmick::unlockAudio, "played when the centre drawer springs open")
         .Method("CloseAllDoor", &GridDrawerGimmick::CloseAllDoor)
         .Method("OpenDoor", &GridDrawerGimmick::OpenDoor)
         .Method("OpenCenterDoorMovie", &GridDrawerGimmick::OpenCenterDoorMovie);
@@ -53,7 +53,7 @@ void GridGimmick::Describe(Platform::TypeBuilder<GridGimmick>& type) {
 
 void TestTubeGimmick::Describe(Platform::TypeBuilder<TestTubeGimmick>& type) {
     type.Inherit<EG::BaseExtraGimmick>()
-        .Field("tubeSprites", &TestTubeGimmick::tubeSprites)
+        .Field("tubeSprites", &TestTubeGimmick::tubeSprites, Platform::FieldKind::Picture, "the picture of each tube")
         .Field("tubes", &TestTubeGimmick::tubes)
         .Field("tubeRaises", &TestTubeGimmick::tubeRaises)
         .Field("tubeRaiseImages", &TestTubeGimmick::tubeRaiseImages)
@@ -73,7 +73,7 @@ void TestTubeGimmick::Describe(Platform::TypeBuilder<TestTubeGimmick>& type) {
 void RatMovieGimmick::Describe(Platform::TypeBuilder<RatMovieGimmick>& type) {
     type.Inherit<EG::BaseMovieGimmick>()
         .Field("image", &RatMovieGimmick::image)
-        .Field("sprites", &RatMovieGimmick::sprites)
+        .Field("sprites", &RatMovieGimmick::sprites, Platform::FieldKind::Picture, "the frames of the movie")
         .Field("bikkuri", &RatMovieGimmick::bikkuri)
         .Field("bikkuriAudio", &RatMovieGimmick::bikkuriAudio)
         .Field("mouseAudio", &RatMovieGimmick::mouseAudio)
@@ -86,14 +86,14 @@ void ConnectionHoleGimmick::Describe(Platform::TypeBuilder<ConnectionHoleGimmick
         .Field("attachItemGimmick", &ConnectionHoleGimmick::attachItemGimmick)
         .Field("receiveMessage", &ConnectionHoleGimmick::receiveMessage)
         .Field("passByFlag", &ConnectionHoleGimmick::passByFlag)
-        .Field("passPlayer", &ConnectionHoleGimmick::passPlayer)
+        .Field("passPlayer", &ConnectionHoleGimmick::passPlayer, "this room's player as written to passByFlag (\"Player1\")")
         .Field("breakAudioID", &ConnectionHoleGimmick::breakAudioID)
         .Field("breakMessage", &ConnectionHoleGimmick::breakMessage)
         .Field("infoMessage", &ConnectionHoleGimmick::infoMessage)
-        .Field("tooBigItems", &ConnectionHoleGimmick::tooBigItems)
+        .Field("tooBigItems", &ConnectionHoleGimmick::tooBigItems, "items this place refuses as too big")
         .Field("tooBigMessage", &ConnectionHoleGimmick::tooBigMessage)
-        .Field("refuseMessage", &ConnectionHoleGimmick::refuseMessage)
-        .Field("emptyMessage", &ConnectionHoleGimmick::emptyMessage);
+        .Field("refuseMessage", &ConnectionHoleGimmick::refuseMessage, "any other item")
+        .Field("emptyMessage", &ConnectionHoleGimmick::emptyMessage, "nothing selected");
 }
 
 void UpdateInfoMessageGimmick::Describe(Platform::TypeBuilder<UpdateInfoMessageGimmick>& type) {
@@ -148,8 +148,8 @@ void DTMovieGimmick::Describe(Platform::TypeBuilder<DTMovieGimmick>& type) {
 void ImageSwitchMovieGimmick::Describe(Platform::TypeBuilder<ImageSwitchMovieGimmick>& type) {
     type.Inherit<EG::BaseMovieGimmick>()
         .Field("targetImage", &ImageSwitchMovieGimmick::targetImage)
-        .Field("sprites", &ImageSwitchMovieGimmick::sprites)
-        .Field("fps", &ImageSwitchMovieGimmick::fps)
+        .Field("sprites", &ImageSwitchMovieGimmick::sprites, Platform::FieldKind::Picture, "the frames, shown in turn")
+        .Field("fps", &ImageSwitchMovieGimmick::fps, "0 or less plays at kDefaultFps")
         .Field("loops", &ImageSwitchMovieGimmick::loops);
 }
 
@@ -196,7 +196,7 @@ void VendingMachineGimmick::Describe(Platform::TypeBuilder<VendingMachineGimmick
         .Field("coinItemID", &VendingMachineGimmick::coinItemID)
         .Field("insertCoinFlagID", &VendingMachineGimmick::insertCoinFlagID)
         .Field("display", &VendingMachineGimmick::display)
-        .Field("displaySprs", &VendingMachineGimmick::displaySprs)
+        .Field("displaySprs", &VendingMachineGimmick::displaySprs, Platform::FieldKind::Picture, "the display pictures, one per state")
         .Field("coinAudio", &VendingMachineGimmick::coinAudio)
         .Field("insertCoinMessage", &VendingMachineGimmick::insertCoinMessage)
         .Method("TouchCoinSlot", &VendingMachineGimmick::TouchCoinSlot)

@@ -15,7 +15,7 @@ void HintDataItem::Describe(Platform::TypeBuilder<HintDataItem>& type) {
     type.Field("player", &HintDataItem::player)
         .Field("textJP", &HintDataItem::textJP)
         .Field("textEN", &HintDataItem::textEN)
-        .Field("spr", &HintDataItem::spr);
+        .Field("spr", &HintDataItem::spr, Platform::FieldKind::Picture, "the picture shown with the hint");
 }
 
 void ScriptableHintData::Describe(Platform::TypeBuilder<ScriptableHintData>& type) {
@@ -41,10 +41,10 @@ void HintDisplayUI::Describe(Platform::TypeBuilder<HintDisplayUI>& type) {
     type.Field("bubbles", &HintDisplayUI::bubbles)
         .Field("bubbleImages", &HintDisplayUI::bubbleImages)
         .Field("bubbleEvent", &HintDisplayUI::bubbleEvent)
-        .Field("bubbleSprites", &HintDisplayUI::bubbleSprites)
-        .Field("bubbleLockSprites", &HintDisplayUI::bubbleLockSprites)
-        .Field("bubbleAnswerSprites", &HintDisplayUI::bubbleAnswerSprites)
-        .Field("bubbleAnswerLockSprites", &HintDisplayUI::bubbleAnswerLockSprites)
+        .Field("bubbleSprites", &HintDisplayUI::bubbleSprites, Platform::FieldKind::Picture, "bubble pictures of an unlocked hint, by player")
+        .Field("bubbleLockSprites", &HintDisplayUI::bubbleLockSprites, Platform::FieldKind::Picture, "bubble pictures of a locked hint, by player")
+        .Field("bubbleAnswerSprites", &HintDisplayUI::bubbleAnswerSprites, Platform::FieldKind::Picture, "bubble pictures of an unlocked answer, by player")
+        .Field("bubbleAnswerLockSprites", &HintDisplayUI::bubbleAnswerLockSprites, Platform::FieldKind::Picture, "bubble pictures of a locked answer, by player")
         .Field("bubbleAnswerTexts", &HintDisplayUI::bubbleAnswerTexts)
         .Field("detailViewer", &HintDisplayUI::detailViewer);
 }

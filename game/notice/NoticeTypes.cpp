@@ -5,7 +5,7 @@
 namespace Quince {
 
 void SaveNotice::Describe(Platform::TypeBuilder<SaveNotice>& type) {
-    type.Field("panel", &SaveNotice::panel).Field("retrySeconds", &SaveNotice::retrySeconds).Method("Close", &SaveNotice::Close);
+    type.Field("panel", &SaveNotice::panel, "starts hidden").Field("retrySeconds", &SaveNotice::retrySeconds).Method("Close", &SaveNotice::Close);
 }
 
 }  // namespace Quince

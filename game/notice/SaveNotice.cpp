@@ -26,6 +26,8 @@ void SaveNotice::Update(float deltaTime) {
     if (preferencesWait) engine->Prefs().RetrySave();
 }
 
+bool SaveNotice::WantsFrames() const { return Ember::JsonSaveModel::HasUnsavedRecords(); }
+
 void SaveNotice::Close() {
     if (panel) panel->SetActive(false);
 }

@@ -18,6 +18,8 @@ public:
     static void Describe(Platform::TypeBuilder<SaveNotice>& type);
 
     void Update(float deltaTime) override;
+    // While records wait to be saved again, the retry timer runs.
+    bool WantsFrames() const override;
     // The panel's OK button.
     void Close();
 

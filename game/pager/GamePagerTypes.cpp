@@ -14,19 +14,19 @@ void DTDialMovePagerUI::Describe(Platform::TypeBuilder<DTDialMovePagerUI>& type)
         .Field("nextBtn", &DTDialMovePagerUI::nextBtn)
         .Field("pagerRoot", &DTDialMovePagerUI::pagerRoot)
         .Field("disableOnEnd", &DTDialMovePagerUI::disableOnEnd)
-        .Field("dialSize", &DTDialMovePagerUI::dialSize)
-        .Field("duration", &DTDialMovePagerUI::duration)
+        .Field("dialSize", &DTDialMovePagerUI::dialSize, "how far a page travels, in local units along y")
+        .Field("duration", &DTDialMovePagerUI::duration, "seconds of one step")
         .Field("easing", &DTDialMovePagerUI::easing);
 }
 
 void DTRotationPagerUI::Describe(Platform::TypeBuilder<DTRotationPagerUI>& type) {
     type.Field("backBtn", &DTRotationPagerUI::backBtn)
         .Field("nextBtn", &DTRotationPagerUI::nextBtn)
-        .Field("targetObjs", &DTRotationPagerUI::targetObjs)
+        .Field("targetObjs", &DTRotationPagerUI::targetObjs, "turned together")
         .Field("duration", &DTRotationPagerUI::duration)
         .Field("easing", &DTRotationPagerUI::easing)
         .Field("axis", &DTRotationPagerUI::axis)
-        .Field("reverse", &DTRotationPagerUI::reverse);
+        .Field("reverse", &DTRotationPagerUI::reverse, "turn the other way");
 }
 
 }  // namespace Quince

@@ -18,8 +18,8 @@ void Player::Describe(Platform::TypeBuilder<Player>& type) {
         .Field("playerAnimation", &Player::playerAnimation)
         .Field("playerEquipments", &Player::playerEquipments)
         .Field("playerEquipmentFlagID", &Player::playerEquipmentFlagID)
-        .Field("equipmentAudioIDs", &Player::equipmentAudioIDs)
-        .Field("equipmentMessages", &Player::equipmentMessages)
+        .Field("equipmentAudioIDs", &Player::equipmentAudioIDs, "in kWearables order")
+        .Field("equipmentMessages", &Player::equipmentMessages, "in kWearables order")
         .Field("attachPencilInSketchBookFlag", &Player::attachPencilInSketchBookFlag)
         .Method("SwitchEquipment", &Player::SwitchEquipment)
         .Method("TouchPlayer", &Player::TouchPlayer);
@@ -33,19 +33,19 @@ void PlayerAnimation::Describe(Platform::TypeBuilder<PlayerAnimation>& type) {
 }
 
 void LookAnimator::Describe(Platform::TypeBuilder<LookAnimator>& type) {
-    type.Field("shakeAngle", &LookAnimator::shakeAngle)
-        .Field("shakeTime", &LookAnimator::shakeTime)
-        .Field("bobHeight", &LookAnimator::bobHeight)
-        .Field("bobTime", &LookAnimator::bobTime);
+    type.Field("shakeAngle", &LookAnimator::shakeAngle, "degrees to each side")
+        .Field("shakeTime", &LookAnimator::shakeTime, "seconds for the whole shake")
+        .Field("bobHeight", &LookAnimator::bobHeight, "interface units")
+        .Field("bobTime", &LookAnimator::bobTime, "seconds up (and as long down)");
 }
 
 void ParticleBurst::Describe(Platform::TypeBuilder<ParticleBurst>& type) {
-    type.Field("picture", &ParticleBurst::picture)
+    type.Field("picture", &ParticleBurst::picture, Platform::FieldKind::Picture, "a spark picture; empty: plain squares")
         .Field("color", &ParticleBurst::color)
-        .Field("count", &ParticleBurst::count)
-        .Field("size", &ParticleBurst::size)
-        .Field("distance", &ParticleBurst::distance)
-        .Field("lifetime", &ParticleBurst::lifetime)
+        .Field("count", &ParticleBurst::count, "sparks (1 to 64)")
+        .Field("size", &ParticleBurst::size, "interface units")
+        .Field("distance", &ParticleBurst::distance, "how far the sparks fly")
+        .Field("lifetime", &ParticleBurst::lifetime, "seconds")
         .Field("destroyOnEnd", &ParticleBurst::destroyOnEnd)
         .Method("Play", &ParticleBurst::Play);
 }

@@ -33,6 +33,8 @@ public:
 
     static constexpr const char* kRoom1Scene = "Room1Scene";
     static constexpr const char* kRoom2Scene = "Room2Scene";
+    // The initialiser of room 1 or room 2 among the loaded scenes; null when absent.
+    static RoomSceneInit* FindRoom(bool room1);
 
     // Whether a host scene has started in this run (never reset): rooms ask it to
     // know whether they run inside the host.
@@ -92,7 +94,6 @@ private:
     // the flags it handed over.
     void ActivateRoom(bool room1);
     static std::vector<RoomSceneInit*> Rooms();
-    static RoomSceneInit* FindRoom(bool room1);
 
     static inline bool isActive = false;
     std::shared_ptr<Ember::FlagDictionary> flags;

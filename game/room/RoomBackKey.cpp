@@ -5,7 +5,6 @@
 #include "app/viewer/Viewer.h"
 #include "game/room/RoomSceneInit.h"
 #include "platform/input/BackKey.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/HitTester.h"
 
 namespace Quince {
@@ -13,20 +12,11 @@ namespace {
 
 constexpr int kRoomPriority = 200;  // after the panels
 
-// While a transition or animation blocks the room's touches, the key does nothing.
-bool TouchesOn(const Platform::SceneObject& object) {
-    for (const Platform::SceneObject* o = &object; o; o = o->Parent()) {
-        if (!o->GetComponent<Platform::Canvas>()) continue;
-        auto* tester = o->GetComponent<Platform::HitTester>();
-        return tester && tester->IsOn();
-    }
-    return true;
-}
-
 bool AskToGoHome() {
     for (RoomSceneInit* room : Ember::MonoEx<RoomSceneInit>::FindAll()) {
         if (!room->RoomIsActive() || !room->homeModal) continue;
-        if (TouchesOn(*room->homeModal->GetObject())) room->homeModal->DisplayOn();
+        // While a transition holds the touches, the key does nothing.
+        if (Platform::HitTester::TouchesOnAt(*room->homeModal->GetObject())) room->homeModal->DisplayOn();
         return true;
     }
     return false;

@@ -67,8 +67,10 @@ void RoomSceneInit::DoInit() {
         Platform::Log::Error("RoomSceneInit > EscGameMain がないよ");
         return;
     }
+    ShareFlagsWithTwin();
     egMain->Init();
     if (EG::FlagMain* flags = egMain->GetFlagMain()) flags->SetPostWriteFlagAction([this] { SyncFlagData(); });
+    AfterFlagsLoaded();
     if (player) player->Init(egMain);
 
     if (!IsRoom1Scene() && EG::GameEntry::GetIsContinue()) RoomAdverts::ShowInterstitial();
@@ -125,6 +127,29 @@ void RoomSceneInit::MoveToSecondSlot() {
         Ember::JsonSaveModel::CreateSlot(slot);
     }
     EG::GameEntry::SetGameDefaults(isContinue, slot);
+}
+
+void RoomSceneInit::ShareFlagsWithTwin() {
+    EG::FlagMain* flags = egMain->GetFlagMain();
+    if (!flags || !GameSceneInit::IsActive() || !gameScene) return;
+    const int32_t slot = EG::GameEntry::GetSaveSlotNo();
+    if (IsRoom1Scene())
+        flags->SetTwin(slot + kSecondRoomSlotOffset, nullptr);
+    else
+        flags->SetTwin(slot - kSecondRoomSlotOffset, gameScene->GetFlags());
+}
+
+void RoomSceneInit::AfterFlagsLoaded() {
+    EG::FlagMain* flags = egMain->GetFlagMain();
+    if (!flags || !GameSceneInit::IsActive() || !gameScene) return;
+    const bool handOver = !IsRoom1Scene() && EG::GameEntry::GetIsContinue() && gameScene->GetFlags() && gameScene->GetFlags() != flags->GetFlags();
+    gameScene->SetFlags(flags->GetFlags());
+    if (!handOver) return;
+    // Room 2's record was the newer one: room 1 takes it over before it is entered.
+    Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(EG::GameEntry::GetSaveSlotNo()) +
+                           " のフラグの方が新しいので部屋1もそれで始めるよ");
+    if (RoomSceneInit* room1 = GameSceneInit::FindRoom(true))
+        if (EG::EscGameMain* main1 = room1->GetEGMain()) main1->Reflesh(flags->GetFlags());
 }
 
 void RoomSceneInit::SetUpHomeModal() {

@@ -142,6 +142,11 @@ private:
     void MakeFirstSlot();
     // Room 2 keeps its records in slot N + 2; a new game creates that slot.
     void MoveToSecondSlot();
+    // The two flag stores of a game hold one dictionary: room 1 may restore its
+    // record from room 2's slot, room 2 starts from room 1's loaded dictionary
+    // unless its own is the newer, which room 1 then takes over.
+    void ShareFlagsWithTwin();
+    void AfterFlagsLoaded();
     void SetUpHomeModal();
     // The covers fade out over the room, then whenEntered runs with touches allowed.
     void FadeIn(std::function<void()> whenEntered);

@@ -11,9 +11,9 @@
 namespace Quince {
 
 void ExViewScreenUI::Describe(Platform::TypeBuilder<ExViewScreenUI>& type) {
-    type.Field("viewWidth", &ExViewScreenUI::viewWidth)
-        .Field("moveDuration", &ExViewScreenUI::moveDuration)
-        .Field("player", &ExViewScreenUI::player)
+    type.Field("viewWidth", &ExViewScreenUI::viewWidth, "distance of a sideways slide, in interface units")
+        .Field("moveDuration", &ExViewScreenUI::moveDuration, "seconds")
+        .Field("player", &ExViewScreenUI::player, "the character figure over the main views")
         .Field("playerLeftMove", &ExViewScreenUI::playerLeftMove)
         .Field("playerRightMove", &ExViewScreenUI::playerRightMove);
 }
@@ -24,15 +24,15 @@ void ExItemListUI::Describe(Platform::TypeBuilder<ExItemListUI>& type) {
     type.Field("obtainSpr1", &ExItemListUI::obtainSpr1)
         .Field("obtainSpr2", &ExItemListUI::obtainSpr2)
         .Field("obtainSpr3", &ExItemListUI::obtainSpr3)
-        .Field("scroll", &ExItemListUI::scroll)
-        .Field("content", &ExItemListUI::content)
+        .Field("scroll", &ExItemListUI::scroll, "the visible strip")
+        .Field("content", &ExItemListUI::content, "holds the units; scrolls inside scroll")
         .Field("contentMargin", &ExItemListUI::contentMargin)
         .Field("unitRectSize", &ExItemListUI::unitRectSize)
-        .Field("vertical", &ExItemListUI::vertical);
+        .Field("vertical", &ExItemListUI::vertical, "the strip runs top to bottom");
 }
 
 void ExItemUnitUI::Describe(Platform::TypeBuilder<ExItemUnitUI>& type) {
-    type.Field("selectSpr", &ExItemUnitUI::selectSpr)
+    type.Field("selectSpr", &ExItemUnitUI::selectSpr, Platform::FieldKind::Picture, "the picture of the selection ring")
         .Field("useMultiple", &ExItemUnitUI::useMultiple)
         .Field("multipleDistance", &ExItemUnitUI::multipleDistance)
         .Field("multipleObjs", &ExItemUnitUI::multipleObjs);

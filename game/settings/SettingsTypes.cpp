@@ -15,7 +15,7 @@ void GameConfig::Describe(Platform::TypeBuilder<GameConfig>& type) {
     type.Field("audio", &GameConfig::audio)
         .Field("viewer", &GameConfig::viewer)
         .Field("audioOnBtn", &GameConfig::audioOnBtn)
-        .Field("testAudio", &GameConfig::testAudio)
+        .Field("testAudio", &GameConfig::testAudio, "may be absent")
         .Field("audioVolumeBar", &GameConfig::audioVolumeBar)
         .Method("Mute", &GameConfig::Mute)
         .Method("UnMute", &GameConfig::UnMute)

@@ -37,7 +37,7 @@ void EndingMovieSceneInit::Describe(Platform::TypeBuilder<EndingMovieSceneInit>&
         .Field("skipBtn", &EndingMovieSceneInit::skipBtn)
         .Field("talkbox", &EndingMovieSceneInit::talkbox)
         .Field("fanfareAudio", &EndingMovieSceneInit::fanfareAudio)
-        .Field("particle", &EndingMovieSceneInit::particle)
+        .Field("particle", &EndingMovieSceneInit::particle, "switched on once the banner has landed")
         .Field("endingTalkWindow", &EndingMovieSceneInit::endingTalkWindow)
         .Field("theEndTxts", &EndingMovieSceneInit::theEndTxts)
         .Field("skipModal", &EndingMovieSceneInit::skipModal)

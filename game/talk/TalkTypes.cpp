@@ -29,7 +29,7 @@ void TalkBoxWindow::Describe(Platform::TypeBuilder<TalkBoxWindow>& type) {
         .Field("messageTxt", &TalkBoxWindow::messageTxt)
         .Field("nameTxt", &TalkBoxWindow::nameTxt)
         .Field("actorIcon", &TalkBoxWindow::actorIcon)
-        .Field("actorIcons", &TalkBoxWindow::actorIcons)
+        .Field("actorIcons", &TalkBoxWindow::actorIcons, Platform::FieldKind::Picture, "the icon picture of each actor")
         .Field("nextBtn", &TalkBoxWindow::nextBtn)
         .Field("hideMotion", &TalkBoxWindow::hideMotion)
         .Field("showMotion", &TalkBoxWindow::showMotion)
@@ -39,7 +39,7 @@ void TalkBoxWindow::Describe(Platform::TypeBuilder<TalkBoxWindow>& type) {
 void TitleTalkWindow::Describe(Platform::TypeBuilder<TitleTalkWindow>& type) {
     type.Inherit<TalkBoxWindow>()
         .Field("bgImages", &TitleTalkWindow::bgImages)
-        .Field("bgBlack", &TitleTalkWindow::bgBlack)
+        .Field("bgBlack", &TitleTalkWindow::bgBlack, "a black cover, faded by its colour's alpha")
         .Field("blackAudio", &TitleTalkWindow::blackAudio)
         .Field("openingAudio", &TitleTalkWindow::openingAudio);
 }

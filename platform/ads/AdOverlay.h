@@ -28,6 +28,7 @@ public:
 class AdCountdown : public Component {
 public:
     void Update(float deltaTime) override;
+    bool WantsFrames() const override { return !done_; }
     float remaining = 0;
     Text* text = nullptr;
     std::function<std::string(int seconds)> format;

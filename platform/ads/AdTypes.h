@@ -3,8 +3,14 @@
 // a banner is. Made by the app's ad entities, read by the ad network.
 namespace Platform {
 
-// What a load asks for beyond the unit id; the game sends it empty.
-struct AdRequest {};
+// What a load asks for beyond the unit id: whether the ads may be chosen for the
+// player (no, after the player declined consent).
+struct AdRequest {
+    bool nonPersonalised = false;
+};
+
+// The three kinds of ad, as the network counts its requests.
+enum class AdKind { Banner, Interstitial, Rewarded };
 
 // A banner size in canvas units; adaptive full width takes the screen's width.
 struct AdSize {

@@ -34,6 +34,9 @@ public:
     virtual ConsentStatus Status() const = 0;
     virtual bool CanRequestAds() const = 0;
     virtual bool PrivacyOptionsRequired() const = 0;
+    // Whether the player agreed to ads chosen for them; without that answer ads are
+    // requested non-personalised.
+    virtual bool AdsPersonalised() const { return false; }
 };
 
 const char* ConsentStatusName(ConsentStatus status);

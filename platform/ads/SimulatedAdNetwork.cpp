@@ -4,6 +4,7 @@
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/SimulatedConsent.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/BackKey.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -27,12 +28,16 @@ struct OverlayHandle {
     }
 };
 
+using RequestLog = std::shared_ptr<std::vector<SimulatedAdNetwork::Request>>;
+
 class SimulatedBanner : public BannerAd, public std::enable_shared_from_this<SimulatedBanner> {
 public:
-    SimulatedBanner(AdSize size, AdPosition position) : size_(size), position_(position) {}
+    SimulatedBanner(AdSize size, AdPosition position, RequestLog requests)
+        : size_(size), position_(position), requests_(std::move(requests)) {}
     ~SimulatedBanner() override { overlay_.Remove(); }
 
-    void Load(const AdRequest&) override {
+    void Load(const AdRequest& request) override {
+        requests_->push_back({AdKind::Banner, request.nonPersonalised});
         std::weak_ptr<SimulatedBanner> self = weak_from_this();
         int load = ++loads_;
         SimulatedAdNetwork::After(AdNetworkSettings::Current().loadSeconds, [self, load] {
@@ -66,10 +71,19 @@ private:
 
     AdSize size_;
     AdPosition position_;
+    RequestLog requests_;
     OverlayHandle overlay_;
     int loads_ = 0;
     bool destroyed_ = false;
 };
+
+class SimulatedFullScreenAd;
+
+// The full-screen ad on screen, if any.
+std::weak_ptr<SimulatedFullScreenAd>& ShownAd() {
+    static std::weak_ptr<SimulatedFullScreenAd> shown;
+    return shown;
+}
 
 class SimulatedFullScreenAd : public FullScreenAd, public std::enable_shared_from_this<SimulatedFullScreenAd> {
 public:
@@ -92,6 +106,7 @@ public:
         shown_ = true;
         onReward_ = std::move(onReward);
         std::weak_ptr<SimulatedFullScreenAd> self = weak_from_this();
+        ShownAd() = self;
         Wire(root, self);
         std::function<void()> opened = onOpened;
         if (opened) opened();
@@ -101,6 +116,21 @@ public:
         destroyed_ = true;
         overlay_.Remove();
     }
+
+    // The close button (and the back key): before the countdown ends, no reward.
+    void Close() {
+        if (closed_) return;
+        closed_ = true;
+        onReward_ = nullptr;
+        overlay_.Remove();
+        if (ShownAd().lock().get() == this) ShownAd().reset();
+        // The owner usually replaces this ad from onClosed: keep it alive until we return.
+        auto keep = shared_from_this();
+        std::function<void()> closed = onClosed;
+        if (closed) closed();
+    }
+
+    bool IsUp() const { return shown_ && !closed_ && overlay_.Get() != nullptr; }
 
 private:
     void Wire(SceneObject* root, const std::weak_ptr<SimulatedFullScreenAd>& self) {
@@ -140,16 +170,6 @@ private:
         if (reward) reward();
     }
 
-    void Close() {
-        if (closed_) return;
-        closed_ = true;
-        overlay_.Remove();
-        // The owner usually replaces this ad from onClosed: keep it alive until we return.
-        auto keep = shared_from_this();
-        std::function<void()> closed = onClosed;
-        if (closed) closed();
-    }
-
     void Fail(const std::string& error) {
         auto keep = shared_from_this();
         std::function<void(const std::string&)> failed = onFailedToOpen;
@@ -165,7 +185,18 @@ private:
     OverlayHandle overlay_;
 };
 
+// Before the panels (100) and the room (200): nothing below a full-screen ad takes the key.
+constexpr int kFullScreenAdPriority = 0;
+const BackKeyHandler kCloseAd(kFullScreenAdPriority, [] { return SimulatedAdNetwork::CloseShownAd(); });
+
 }  // namespace
+
+bool SimulatedAdNetwork::CloseShownAd() {
+    std::shared_ptr<SimulatedFullScreenAd> ad = ShownAd().lock();
+    if (!ad || !ad->IsUp()) return false;
+    ad->Close();
+    return true;
+}
 
 SimulatedAdNetwork::SimulatedAdNetwork() : consent_(std::make_unique<SimulatedConsent>()) {}
 SimulatedAdNetwork::~SimulatedAdNetwork() = default;
@@ -195,18 +226,20 @@ void SimulatedAdNetwork::Initialize(std::function<void()> done) {
 }
 
 std::shared_ptr<BannerAd> SimulatedAdNetwork::CreateBanner(const std::string&, AdSize size, AdPosition position) {
-    return std::make_shared<SimulatedBanner>(size, position);
+    return std::make_shared<SimulatedBanner>(size, position, requests_);
 }
 
-void SimulatedAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest&, LoadCallback done) {
-    LoadFullScreen(unitId, false, std::move(done));
+void SimulatedAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest& request, LoadCallback done) {
+    LoadFullScreen(unitId, request, false, std::move(done));
 }
 
-void SimulatedAdNetwork::LoadRewarded(const std::string& unitId, const AdRequest&, LoadCallback done) {
-    LoadFullScreen(unitId, true, std::move(done));
+void SimulatedAdNetwork::LoadRewarded(const std::string& unitId, const AdRequest& request, LoadCallback done) {
+    LoadFullScreen(unitId, request, true, std::move(done));
 }
 
-void SimulatedAdNetwork::LoadFullScreen(const std::string& unitId, bool rewarded, LoadCallback done) {
+void SimulatedAdNetwork::LoadFullScreen(const std::string& unitId, const AdRequest& request, bool rewarded,
+                                        LoadCallback done) {
+    requests_->push_back({rewarded ? AdKind::Rewarded : AdKind::Interstitial, request.nonPersonalised});
     After(AdNetworkSettings::Current().loadSeconds, [unitId, rewarded, done = std::move(done)] {
         std::string error = unitId.empty() ? "no ad unit id" : LoadError();
         if (!done) return;

@@ -3,8 +3,10 @@
 // ad by the fill rate of AdNetworkSettings (never without network); full-screen ads
 // are panels with a countdown and a close button, the reward is earned when the
 // countdown ends; the banner is a strip at the screen's edge. The engine makes one
-// when no other ad network is given.
+// when no other ad network is given. It counts the requests of each kind, and the
+// back key closes a full-screen ad that is up (early: no reward).
 #include <memory>
+#include <vector>
 
 #include "platform/ads/AdService.h"
 
@@ -27,6 +29,15 @@ public:
 
     ConsentService& Consent() override;
 
+    // One request as the network received it.
+    struct Request {
+        AdKind kind;
+        bool nonPersonalised;
+    };
+    const std::vector<Request>& Requests() const { return *requests_; }
+    // Closes the full-screen ad on screen as its close button does; false when none is up.
+    static bool CloseShownAd();
+
     bool PausesOnFullScreenAds() const { return pauseOnFullScreen_; }
     bool RaisesEventsOnMainThread() const { return mainThreadEvents_; }
 
@@ -36,11 +47,13 @@ public:
     static std::string LoadError();
 
 private:
-    void LoadFullScreen(const std::string& unitId, bool rewarded, LoadCallback done);
+    void LoadFullScreen(const std::string& unitId, const AdRequest& request, bool rewarded, LoadCallback done);
 
     bool pauseOnFullScreen_ = false;
     bool mainThreadEvents_ = false;
     std::unique_ptr<SimulatedConsent> consent_;
+    // Shared with the banners, which may outlive the network.
+    std::shared_ptr<std::vector<Request>> requests_ = std::make_shared<std::vector<Request>>();
 };
 
 }  // namespace Platform

@@ -31,14 +31,16 @@ void SimulatedConsent::RequestInfoUpdate(const ConsentRequest& request, ConsentC
     SimulatedAdNetwork::After(kAnswerSeconds, [this, done = std::move(done)] {
         const AdNetworkSettings& settings = AdNetworkSettings::Current();
         std::string error = !Reachable() ? "network unreachable" : settings.consentUpdateError;
-        if (error.empty() && status_ != ConsentStatus::Obtained)
+        if (error.empty() && Status() != ConsentStatus::Obtained) {
             status_ = settings.consentFormRequired ? ConsentStatus::Required : ConsentStatus::NotRequired;
+            StoreAnswer(status_ == ConsentStatus::NotRequired ? "not-required" : "");
+        }
         if (done) done(error);
     });
 }
 
 void SimulatedConsent::LoadAndShowFormIfRequired(ConsentCallback dismissed) {
-    if (status_ != ConsentStatus::Required) {
+    if (Status() != ConsentStatus::Required) {
         SimulatedAdNetwork::After(0, [dismissed = std::move(dismissed)] {
             if (dismissed) dismissed({});
         });
@@ -78,7 +80,7 @@ void SimulatedConsent::OpenForm(ConsentCallback dismissed) {
         if (!button) continue;
         bool yes = std::string(choice) == "Consent";
         button->GetComponent<AdOverlayButton>()->onClick = [this, form, alive, shared, yes] {
-            consented_ = yes;
+            StoreAnswer(yes ? "consented" : "declined");
             status_ = ConsentStatus::Obtained;
             if (!alive.expired()) AdOverlay::Remove(form);
             ConsentCallback done = std::move(*shared);
@@ -87,8 +89,34 @@ void SimulatedConsent::OpenForm(ConsentCallback dismissed) {
     }
 }
 
+ConsentStatus SimulatedConsent::Status() const {
+    const std::string answer = StoredAnswer();
+    if (answer == "consented" || answer == "declined") return ConsentStatus::Obtained;
+    if (answer == "not-required" && status_ == ConsentStatus::Unknown) return ConsentStatus::NotRequired;
+    return status_;
+}
+
 bool SimulatedConsent::CanRequestAds() const {
-    return status_ == ConsentStatus::Obtained || status_ == ConsentStatus::NotRequired;
+    const ConsentStatus status = Status();
+    return status == ConsentStatus::Obtained || status == ConsentStatus::NotRequired;
+}
+
+bool SimulatedConsent::AdsPersonalised() const {
+    return Status() == ConsentStatus::NotRequired || Consented();
+}
+
+std::string SimulatedConsent::StoredAnswer() {
+    Engine* engine = Engine::Get();
+    return engine ? engine->Prefs().GetString(kAnswerKey) : std::string{};
+}
+
+void SimulatedConsent::StoreAnswer(const std::string& answer) {
+    Engine* engine = Engine::Get();
+    if (!engine) return;
+    if (answer.empty())
+        engine->Prefs().DeleteKey(kAnswerKey);
+    else
+        engine->Prefs().SetString(kAnswerKey, answer);
 }
 
 bool SimulatedConsent::PrivacyOptionsRequired() const { return AdNetworkSettings::Current().privacyOptionsRequired; }

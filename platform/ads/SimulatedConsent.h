@@ -1,7 +1,10 @@
 #pragma once
 // The consent part of the simulated ad network: the info update and the form's
 // errors come from AdNetworkSettings; a required form is drawn as a panel whose two
-// choices both end with consent known (obtained), after which ads may be requested.
+// choices both end with consent known (obtained), after which ads may be requested,
+// personalised only after "Consent". The answer is kept in the preference store
+// (as a real consent service keeps it), so a later start asks no more; the privacy
+// options form changes it.
 #include <memory>
 
 #include "platform/ads/ConsentService.h"
@@ -15,14 +18,20 @@ public:
     void LoadForm(ConsentCallback loaded) override;
     void ShowForm(ConsentCallback dismissed) override;
 
-    ConsentStatus Status() const override { return status_; }
+    ConsentStatus Status() const override;
     bool CanRequestAds() const override;
     bool PrivacyOptionsRequired() const override;
+    bool AdsPersonalised() const override;
+
+    // The kept answer: "" (none), "consented", "declined" or "not-required".
+    static constexpr const char* kAnswerKey = "SimulatedConsent.Answer";
+    static std::string StoredAnswer();
+    static void StoreAnswer(const std::string& answer);
 
     // The request of the last update (tests read the debug settings back).
     const ConsentRequest& LastRequest() const { return lastRequest_; }
-    // Whether the player chose consent on the last form.
-    bool Consented() const { return consented_; }
+    // Whether the player chose consent (on the last form, or kept from an earlier run).
+    bool Consented() const { return StoredAnswer() == "consented"; }
 
 private:
     void OpenForm(ConsentCallback dismissed);
@@ -30,7 +39,6 @@ private:
     ConsentStatus status_ = ConsentStatus::Unknown;
     ConsentRequest lastRequest_;
     bool formLoaded_ = false;
-    bool consented_ = false;
 };
 
 }  // namespace Platform

@@ -3,23 +3,38 @@
 #include <filesystem>
 #include <system_error>
 
-#ifndef TWOROOMS_CONTENT_DIR
-#define TWOROOMS_CONTENT_DIR "content"
-#endif
-#ifndef TWOROOMS_GENERATED_DIR
-#define TWOROOMS_GENERATED_DIR "generated"
-#endif
-
 namespace Platform {
 namespace {
 
+namespace fs = std::filesystem;
+
+// The program's data folder under its prefix: share/tworooms beside bin/ once
+// installed, or at the top of the build tree (which mirrors that layout), looked for
+// from the executable's own folder upwards, two levels at most (build/tests/...).
+std::string FindDataFolder() {
+    std::error_code error;
+    fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (error) return "share/tworooms";
+    for (int level = 0; level < 3 && !folder.empty(); ++level, folder = folder.parent_path()) {
+        fs::path candidate = folder / "share" / "tworooms";
+        if (fs::is_directory(candidate / "content", error)) return candidate.string();
+        if (folder == folder.parent_path()) break;
+    }
+    return "share/tworooms";
+}
+
+const std::string& DataFolder() {
+    static const std::string folder = FindDataFolder();
+    return folder;
+}
+
 std::string& ContentFolder() {
-    static std::string folder = TWOROOMS_CONTENT_DIR;
+    static std::string folder = DataFolder() + "/content";
     return folder;
 }
 
 std::string& Generated() {
-    static std::string folder = TWOROOMS_GENERATED_DIR;
+    static std::string folder = DataFolder() + "/generated";
     return folder;
 }
 

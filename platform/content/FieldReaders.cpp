@@ -1,17 +1,36 @@
 // The non-template readers of field values: numbers lists, colours, records,
 // references and events.
+#include <cxxabi.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/content/ContentRoot.h"
 #include "platform/content/SceneFile.h"
+#include "platform/content/SourceTags.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/files/TextFile.h"
 
 namespace Platform {
 
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+std::string ShowNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 void ReadFloats(const YAML::Node& node, float* out, int minCount, int maxCount, LoadContext& context) {
     if (!node.IsSequence() || static_cast<int>(node.size()) < minCount || static_cast<int>(node.size()) > maxCount) {
-        context.Error(LineOf(node), "field '" + context.currentField + "' wants a list of " + std::to_string(minCount) +
+        context.Error(node, "field '" + context.currentField + "' wants a list of " + std::to_string(minCount) +
                                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
         return;
     }
@@ -38,7 +57,7 @@ void FieldCodec<Color>::Read(const YAML::Node& n, Color& v, LoadContext& c) {
         parts[i] = static_cast<float>(value) / 255.0f;
     }
     if (!ok) {
-        c.Error(LineOf(n), "field '" + c.currentField + "': '" + text + "' is not a colour");
+        c.Error(n, "field '" + c.currentField + "': '" + text + "' is not a colour");
         return;
     }
     v = {parts[0], parts[1], parts[2], parts[3]};
@@ -50,7 +69,7 @@ void ReadRecordFields(const TypeInfo& info, void* target, const YAML::Node& node
     if (node.IsScalar() || node.IsSequence()) {
         const FieldInfo* shorthand = info.shorthandField.empty() ? nullptr : info.FindField(info.shorthandField);
         if (!shorthand) {
-            context.Error(LineOf(node), "field '" + outerField + "' wants a map of fields");
+            context.Error(node, "field '" + outerField + "' wants a map of fields");
             return;
         }
         context.currentField = outerField + "." + shorthand->name;
@@ -66,7 +85,7 @@ void ReadRecordFields(const TypeInfo& info, void* target, const YAML::Node& node
         const std::string& key = it->first.Scalar();
         const FieldInfo* field = info.FindField(key);
         if (!field) {
-            context.Error(LineOf(it->first), "unknown field '" + key + "'" +
+            context.Error(it->first, "unknown field '" + key + "'" +
                                                  (outerField.empty() ? "" : " in '" + outerField + "'"));
             continue;
         }
@@ -115,7 +134,8 @@ void ReadObjectReference(const YAML::Node& node, SceneObject*& target, LoadConte
                           [slot](SceneObject* found, const std::string&, LoadContext&, int) {
                               *slot = found;
                               return true;
-                          }});
+                          },
+                          context.Locate(node)});
 }
 
 void ReadComponentReference(const YAML::Node& node, void** target, LoadContext& context,
@@ -127,7 +147,7 @@ void ReadComponentReference(const YAML::Node& node, void** target, LoadContext& 
     std::string path, typeName;
     SplitReference(text, path, typeName);
     if (!typeName.empty() && !TypeRegistry::Instance().Find(typeName)) {
-        context.Error(LineOf(node), "field '" + context.currentField + "': unknown type '" + typeName + "' in '" + text + "'");
+        context.Error(node, "field '" + context.currentField + "': unknown type '" + typeName + "' in '" + text + "'");
         return;
     }
     context.AddReference({context.currentObject, path, LineOf(node), context.currentField,
@@ -140,7 +160,8 @@ void ReadComponentReference(const YAML::Node& node, void** target, LoadContext& 
                               }
                               *target = cast;
                               return true;
-                          }});
+                          },
+                          context.Locate(node)});
 }
 
 MethodArg ReadMethodArg(const YAML::Node& node, ArgKind kind, LoadContext& context) {
@@ -160,7 +181,7 @@ MethodArg ReadMethodArg(const YAML::Node& node, ArgKind kind, LoadContext& conte
 void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
     if (node.IsNull()) return;
     if (!node.IsSequence()) {
-        context.Error(LineOf(node), "field '" + context.currentField + "' wants a list of listeners");
+        context.Error(node, "field '" + context.currentField + "' wants a list of listeners");
         return;
     }
     auto& listeners = event.MutableListeners();
@@ -170,7 +191,7 @@ void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
         const YAML::Node entry = node[i];
         int line = LineOf(entry);
         if (!entry.IsMap() || !entry["target"] || !entry["call"]) {
-            context.Error(line, "listener of '" + context.currentField + "' wants target and call");
+            context.Error(entry, "listener of '" + context.currentField + "' wants target and call");
             continue;
         }
         std::string text, method, path, typeName;
@@ -180,19 +201,22 @@ void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
         SplitReference(text, path, typeName);
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         if (!type || !type->isComponent) {
-            context.Error(line, "listener target '" + text + "' names no component type");
+            context.Error(entry, "listener target '" + text + "' names no component type");
             continue;
         }
         const MethodInfo* info = type->FindMethod(method);
         if (!info) {
-            context.Error(line, "type '" + typeName + "' has no method '" + method + "' that content can call");
+            context.Error(entry, "type '" + typeName + "' has no method '" + method + "' that content can call");
             continue;
         }
         if ((info->arg == ArgKind::None) != !entry["arg"]) {
-            context.Error(line, "method '" + method + "' " + (info->arg == ArgKind::None ? "takes no arg" : "wants an arg"));
+            context.Error(entry, "method '" + method + "' " + (info->arg == ArgKind::None ? "takes no arg" : "wants an arg"));
             continue;
         }
         MethodArg arg = info->arg == ArgKind::None ? MethodArg{} : ReadMethodArg(entry["arg"], info->arg, context);
+        if (context.collectsForCheck && info->argKind != FieldKind::Value && !arg.s.empty())
+            context.AddUse({info->argKind, arg.s, context.Locate(entry["arg"]), context.currentObject, nullptr, nullptr,
+                            context.currentField + "." + method});
         Event::Listener* slot = &listeners[first + i];
         slot->description = text + "." + method;
         auto call = info->call;
@@ -211,7 +235,8 @@ void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
                                   }
                                   c.Error(l, "listener target '" + text + "' not found on '" + found->Name() + "'");
                                   return false;
-                              }});
+                              },
+                              context.Locate(entry)});
     }
 }
 
@@ -224,7 +249,10 @@ std::map<std::string, std::shared_ptr<const void>>& Assets() {
 }
 }  // namespace
 
-void AssetCache::Clear() { Assets().clear(); }
+void AssetCache::Clear() {
+    Assets().clear();
+    LoadContext::ForgetSharedLocations();
+}
 
 std::shared_ptr<const void> AssetCache::Cached(const std::string& key) {
     auto it = Assets().find(key);
@@ -233,17 +261,21 @@ std::shared_ptr<const void> AssetCache::Cached(const std::string& key) {
 
 void AssetCache::Store(const std::string& key, std::shared_ptr<const void> asset) { Assets()[key] = std::move(asset); }
 
-bool AssetCache::ReadFile(const std::string& path, const TypeInfo& info, void* target, LoadContext& context, int line) {
+bool AssetCache::ReadFile(const std::string& path, const TypeInfo& info, void* target, LoadContext& context,
+                          const SourceLocation& at) {
     std::string text;
     if (!TextFile::Read(ContentRoot::Resolve(path), text)) {
-        context.Error(line, "field '" + context.currentField + "': asset '" + path + "' not found");
+        context.Add(at, "field '" + context.currentField + "': asset '" + path + "' not found");
         return false;
     }
     LoadContext assetContext(path);
+    assetContext.currentObject = context.currentObject;
+    assetContext.collectsForCheck = context.collectsForCheck;
     try {
         YAML::Node root = YAML::Load(text);
+        TagSource(root, path);
         if (!root.IsMap()) {
-            assetContext.Error(LineOf(root), "an asset file holds a map of fields");
+            assetContext.Error(root, "an asset file holds a map of fields");
         } else {
             YAML::Node fields = YAML::Clone(root);
             fields.remove("type");

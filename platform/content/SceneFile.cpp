@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/content/ContentRoot.h"
+#include "platform/content/SourceTags.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
@@ -14,6 +15,7 @@ namespace Platform {
 namespace {
 
 struct Template {
+    std::string id;      // "file#name", for the check of templates nothing uses
     YAML::Node params;   // map of parameter defaults
     YAML::Node object;   // one object...
     YAML::Node objects;  // ...or a list of sibling objects, spliced where it is used
@@ -48,7 +50,8 @@ bool ScalarText(const YAML::Node& node, std::string& text, LoadContext& context,
 
 // ---- templates ----
 
-std::string SubstituteText(const std::string& text, const YAML::Node& values) {
+std::string SubstituteText(const YAML::Node& node, const YAML::Node& values, LoadContext& context) {
+    const std::string& text = node.Scalar();
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
@@ -59,6 +62,7 @@ std::string SubstituteText(const std::string& text, const YAML::Node& values) {
         out += text.substr(i, open - i);
         std::string key = text.substr(open + 2, close - open - 2);
         const YAML::Node value = values[key];
+        if (!value) context.Error(node, "template parameter '" + key + "' is not defined");
         out += value && value.IsScalar() ? value.Scalar() : text.substr(open, close - open + 1);
         i = close + 1;
     }
@@ -77,7 +81,7 @@ YAML::Node Adopted(YAML::Node node, YAML::Node& arena) {
     return node;
 }
 
-YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values, YAML::Node& arena) {
+YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values, YAML::Node& arena, LoadContext& context) {
     if (node.IsScalar()) {
         const std::string& s = node.Scalar();
         if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find('}') == s.size() - 1) {
@@ -85,15 +89,19 @@ YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values, YAML::No
             if (value) return YAML::Clone(value);
         }
         if (s.find("${") == std::string::npos) return YAML::Clone(node);
-        return YAML::Node(SubstituteText(s, values));
+        YAML::Node out(SubstituteText(node, values, context));
+        CopySource(node, out);
+        return out;
     }
     if (node.IsSequence()) {
         YAML::Node out = Adopted(YAML::Node(YAML::NodeType::Sequence), arena);
-        for (size_t i = 0; i < node.size(); ++i) out.push_back(Substitute(node[i], values, arena));
+        CopySource(node, out);
+        for (size_t i = 0; i < node.size(); ++i) out.push_back(Substitute(node[i], values, arena, context));
         return out;
     }
     if (node.IsMap()) {
         YAML::Node out = Adopted(YAML::Node(YAML::NodeType::Map), arena);
+        CopySource(node, out);
         // Assigning by key searches the keys so far, turning each into a string; the
         // keys are appended instead when no key repeats (the case of every map but a
         // broken one, whose later value then takes the earlier key's place as before).
@@ -105,18 +113,46 @@ YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values, YAML::No
             keys.push_back(&key);
         }
         for (auto it = node.begin(); it != node.end(); ++it) {
-            if (repeats) out[it->first.Scalar()] = Substitute(it->second, values, arena);
-            else out.force_insert(it->first.Scalar(), Substitute(it->second, values, arena));
+            if (repeats) {
+                out[it->first.Scalar()] = Substitute(it->second, values, arena, context);
+                continue;
+            }
+            YAML::Node key(it->first.Scalar());
+            CopySource(it->first, key);
+            out.force_insert(key, Substitute(it->second, values, arena, context));
         }
         return out;
     }
     return YAML::Clone(node);
 }
 
-void ReadTemplates(const YAML::Node& node, Templates& templates, LoadContext& context) {
+// Whether any text below `node` (keys included) names "${parameter}".
+bool Mentions(const YAML::Node& node, const std::string& placeholder) {
+    if (node.IsScalar()) return node.Scalar().find(placeholder) != std::string::npos;
+    if (node.IsSequence()) {
+        for (size_t i = 0; i < node.size(); ++i)
+            if (Mentions(node[i], placeholder)) return true;
+    }
+    if (node.IsMap()) {
+        for (auto it = node.begin(); it != node.end(); ++it)
+            if (Mentions(it->first, placeholder) || Mentions(it->second, placeholder)) return true;
+    }
+    return false;
+}
+
+void WarnUnusedParameters(const YAML::Node& params, const YAML::Node& body, const std::string& name,
+                          LoadContext& context) {
+    if (!params || !params.IsMap()) return;
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (!Mentions(body, "${" + it->first.Scalar() + "}"))
+            context.Warning(context.Locate(it->first),
+                            "template '" + name + "': parameter '" + it->first.Scalar() + "' is not used");
+}
+
+void ReadTemplates(const YAML::Node& node, Templates& templates, LoadContext& context, const std::string& file) {
     if (!node) return;
     if (!node.IsMap()) {
-        context.Error(LineOf(node), "templates: wants a map of template names");
+        context.Error(node, "templates: wants a map of template names");
         return;
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
@@ -124,13 +160,18 @@ void ReadTemplates(const YAML::Node& node, Templates& templates, LoadContext& co
         const bool one = body.IsMap() && body["object"];
         const bool list = body.IsMap() && body["objects"] && body["objects"].IsSequence();
         if (one == list) {
-            context.Error(LineOf(it->first), "template '" + it->first.Scalar() + "' wants an object or a list of objects");
+            context.Error(it->first, "template '" + it->first.Scalar() + "' wants an object or a list of objects");
             continue;
         }
         if (templates.count(it->first.Scalar()))
-            context.Error(LineOf(it->first), "template '" + it->first.Scalar() + "' is defined twice");
+            context.Error(it->first, "template '" + it->first.Scalar() + "' is defined twice");
+        std::string id = file + "#" + it->first.Scalar();
+        if (context.collectsForCheck) {
+            context.templatesDefined.push_back({id, context.Locate(it->first)});
+            WarnUnusedParameters(body["params"], one ? body["object"] : body["objects"], it->first.Scalar(), context);
+        }
         templates.insert_or_assign(it->first.Scalar(),
-                                   Template{body["params"] ? body["params"] : YAML::Node(YAML::NodeType::Map),
+                                   Template{id, body["params"] ? body["params"] : YAML::Node(YAML::NodeType::Map),
                                             one ? body["object"] : YAML::Node(), list ? body["objects"] : YAML::Node()});
     }
 }
@@ -143,7 +184,7 @@ struct ParsedFile {
     YAML::Node root;
 };
 
-YAML::Node ParseTemplateFile(const std::string& fullPath, const std::string& text) {
+YAML::Node ParseTemplateFile(const std::string& fullPath, const std::string& path, const std::string& text) {
     static std::mutex mutex;
     static std::map<std::string, ParsedFile> parsed;
     {
@@ -152,6 +193,7 @@ YAML::Node ParseTemplateFile(const std::string& fullPath, const std::string& tex
         if (it != parsed.end() && it->second.text == text) return it->second.root;
     }
     YAML::Node root = YAML::Load(text);  // throws on a broken file, which is then not kept
+    TagSource(root, path);
     std::lock_guard<std::mutex> lock(mutex);
     parsed[fullPath] = {text, root};
     return root;
@@ -160,7 +202,7 @@ YAML::Node ParseTemplateFile(const std::string& fullPath, const std::string& tex
 void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext& context) {
     if (!uses) return;
     if (!uses.IsSequence()) {
-        context.Error(LineOf(uses), "uses: wants a list of template files");
+        context.Error(uses, "uses: wants a list of template files");
         return;
     }
     for (size_t i = 0; i < uses.size(); ++i) {
@@ -170,13 +212,14 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
         const std::string fullPath = ContentRoot::Resolve(path);
         std::string text = ReadText(fullPath, ok);
         if (!ok) {
-            context.Error(LineOf(uses[i]), "template file '" + path + "' not found");
+            context.Error(uses[i], "template file '" + path + "' not found");
             continue;
         }
         LoadContext fileContext(path);
+        fileContext.collectsForCheck = context.collectsForCheck;
         try {
-            const YAML::Node root = ParseTemplateFile(fullPath, text);  // const: reading adds nothing to it
-            ReadTemplates(root["templates"], templates, fileContext);
+            const YAML::Node root = ParseTemplateFile(fullPath, path, text);  // const: reading adds nothing to it
+            ReadTemplates(root["templates"], templates, fileContext, path);
         } catch (const YAML::Exception& e) {
             fileContext.Error(e.mark.line + 1, e.msg);
         }
@@ -192,13 +235,14 @@ const Template* FindTemplate(const YAML::Node& node, const Templates& templates,
     if (!ScalarText(node["template"], name, context, "template: wants a template name")) return nullptr;
     auto it = templates.find(name);
     if (it == templates.end()) {
-        context.Error(LineOf(node), "unknown template '" + name + "'");
+        context.Error(node, "unknown template '" + name + "'");
         return nullptr;
     }
     if (depth > 16) {
-        context.Error(LineOf(node), "template '" + name + "' instantiates itself");
+        context.Error(node, "template '" + name + "' instantiates itself");
         return nullptr;
     }
+    context.templatesUsed.insert(it->second.id);
     return &it->second;
 }
 
@@ -209,7 +253,7 @@ YAML::Node ParameterValues(const YAML::Node& node, const Template& found, LoadCo
         for (auto w = with.begin(); w != with.end(); ++w) {
             std::string key = w->first.Scalar();
             if (!found.params[key])
-                context.Error(LineOf(w->first), "template '" + node["template"].Scalar() + "' has no parameter '" + key + "'");
+                context.Error(w->first, "template '" + node["template"].Scalar() + "' has no parameter '" + key + "'");
             values[key] = w->second;
         }
     }
@@ -228,26 +272,35 @@ YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContex
     const Template* found = FindTemplate(node, templates, context, depth);
     if (!found) return YAML::Node();
     if (found->objects.IsSequence()) {
-        context.Error(LineOf(node), "template '" + node["template"].Scalar() +
+        context.Error(node, "template '" + node["template"].Scalar() +
                                         "' is a list of objects: use it as an item of a children or objects list");
         return YAML::Node();
     }
-    YAML::Node expanded = Substitute(found->object, ParameterValues(node, *found, context, arena), arena);
+    YAML::Node expanded = Substitute(found->object, ParameterValues(node, *found, context, arena), arena, context);
     expanded = Expand(expanded, templates, context, arena, depth + 1);
     if (!expanded.IsMap()) return YAML::Node();
     for (auto k = node.begin(); k != node.end(); ++k) {
         std::string key = k->first.Scalar();
-        if (key != "template" && key != "with") expanded[key] = k->second;
+        if (key == "template" || key == "with") continue;
+        if (static_cast<const YAML::Node&>(expanded)[key]) expanded[key] = k->second;
+        else expanded.force_insert(k->first, k->second);  // the instance's own key, where it is written
     }
     return expanded;
 }
 
 // The items of a children or objects list with every list template spliced in
 // (and list templates inside those, in turn); other items are left as they are.
+// An item of a children or objects list, with the use of the list template it came
+// from (no file when it is written in the list itself).
+struct ListItem {
+    YAML::Node node;
+    SourceLocation useSite;
+};
+
 void SpliceInto(const YAML::Node& item, const Templates& templates, LoadContext& context, YAML::Node& arena,
-                std::vector<YAML::Node>& out, int depth = 0) {
+                std::vector<ListItem>& out, const SourceLocation& site, int depth = 0) {
     if (!IsListTemplate(item, templates)) {
-        out.push_back(item);
+        out.push_back({item, site});
         return;
     }
     const Template* found = FindTemplate(item, templates, context, depth);
@@ -255,17 +308,20 @@ void SpliceInto(const YAML::Node& item, const Templates& templates, LoadContext&
     for (auto k = item.begin(); k != item.end(); ++k) {
         std::string key = k->first.Scalar();
         if (key != "template" && key != "with")
-            context.Error(LineOf(k->first), "template '" + item["template"].Scalar() + "' is a list: '" + key +
+            context.Error(k->first, "template '" + item["template"].Scalar() + "' is a list: '" + key +
                                                 "' cannot be set on it");
     }
-    const YAML::Node list = Substitute(found->objects, ParameterValues(item, *found, context, arena), arena);
-    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, arena, out, depth + 1);
+    const SourceLocation use = site.file.empty() ? context.Locate(item) : site;
+    context.useSites.push_back(use);
+    const YAML::Node list = Substitute(found->objects, ParameterValues(item, *found, context, arena), arena, context);
+    context.useSites.pop_back();
+    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, arena, out, use, depth + 1);
 }
 
-std::vector<YAML::Node> SplicedItems(const YAML::Node& list, const Templates& templates, LoadContext& context,
-                                     YAML::Node& arena) {
-    std::vector<YAML::Node> out;
-    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, arena, out);
+std::vector<ListItem> SplicedItems(const YAML::Node& list, const Templates& templates, LoadContext& context,
+                                   YAML::Node& arena) {
+    std::vector<ListItem> out;
+    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, arena, out, {});
     return out;
 }
 
@@ -275,21 +331,40 @@ class TreeBuilder {
 public:
     TreeBuilder(LoadContext& context, const Templates& templates) : context_(context), templates_(templates) {}
 
-    std::vector<YAML::Node> Spliced(const YAML::Node& list) { return SplicedItems(list, templates_, context_, arena_); }
+    std::vector<ListItem> Spliced(const YAML::Node& list) { return SplicedItems(list, templates_, context_, arena_); }
+
+    // Builds a list item with its template use (if any) as the place its text was used.
+    std::unique_ptr<SceneObject> BuildItem(const ListItem& item) {
+        if (item.useSite.file.empty()) return BuildObject(item.node);
+        context_.useSites.push_back(item.useSite);
+        auto object = BuildObject(item.node);
+        context_.useSites.pop_back();
+        return object;
+    }
 
     std::unique_ptr<SceneObject> BuildObject(const YAML::Node& raw) {
+        const bool instance = raw.IsMap() && raw["template"];
+        if (instance) context_.useSites.push_back(context_.Locate(raw));
+        auto object = BuildExpanded(raw);
+        if (instance) context_.useSites.pop_back();
+        return object;
+    }
+
+private:
+    std::unique_ptr<SceneObject> BuildExpanded(const YAML::Node& raw) {
         YAML::Node node = Expand(raw, templates_, context_, arena_);
         if (!node.IsMap()) {
-            if (node.IsDefined() && !node.IsNull()) context_.Error(LineOf(raw), "an object is a map with a name");
+            if (node.IsDefined() && !node.IsNull()) context_.Error(raw, "an object is a map with a name");
             return nullptr;
         }
         std::string name = "Object";
         if (node["name"]) ScalarText(node["name"], name, context_, "an object's name is a text");
         auto object = std::make_unique<SceneObject>(name);
         object->blueprint = std::make_shared<Blueprint>(Blueprint{node, context_.File()});
+        if (context_.collectsForCheck) context_.Remember(object.get(), context_.Locate(raw));
         for (auto it = node.begin(); it != node.end(); ++it)
             if (!kObjectKeys.count(it->first.Scalar()))
-                context_.Error(LineOf(it->first), "object '" + object->Name() + "': unknown key '" + it->first.Scalar() + "'");
+                context_.Error(it->first, "object '" + object->Name() + "': unknown key '" + it->first.Scalar() + "'");
         ReadTransform(node, *object);
         if (const YAML::Node active = node["active"]) {
             bool on = true;
@@ -300,16 +375,15 @@ public:
         if (const YAML::Node components = node["components"]) ReadComponents(components, *object);
         if (const YAML::Node children = node["children"]) {
             if (!children.IsSequence()) {
-                context_.Error(LineOf(children), "object '" + object->Name() + "': children wants a list");
+                context_.Error(children, "object '" + object->Name() + "': children wants a list");
             } else {
-                for (const YAML::Node& item : Spliced(children))
-                    if (auto child = BuildObject(item)) object->AddChild(std::move(child));
+                for (const ListItem& item : Spliced(children))
+                    if (auto child = BuildItem(item)) object->AddChild(std::move(child));
             }
         }
         return object;
     }
 
-private:
     void ReadTransform(const YAML::Node& node, SceneObject& object) {
         context_.currentObject = &object;
         if (const YAML::Node pos = node["pos"]) Read("pos", pos, object.localPosition);
@@ -334,7 +408,7 @@ private:
         if (const YAML::Node rect = node["rect"]) {
             object.hasRect = true;
             if (!rect.IsMap()) {
-                context_.Error(LineOf(rect), "rect wants { pos, size, pivot }");
+                context_.Error(rect, "rect wants { pos, size, pivot }");
                 return;
             }
             for (auto it = rect.begin(); it != rect.end(); ++it) {
@@ -346,7 +420,7 @@ private:
                 } else if (key == "pivot") {
                     Read("rect.pivot", it->second, object.pivot);
                 } else {
-                    context_.Error(LineOf(it->first), "rect: unknown key '" + key + "'");
+                    context_.Error(it->first, "rect: unknown key '" + key + "'");
                 }
             }
         }
@@ -359,7 +433,7 @@ private:
 
     void ReadComponents(const YAML::Node& list, SceneObject& object) {
         if (!list.IsSequence()) {
-            context_.Error(LineOf(list), "object '" + object.Name() + "': components wants a list");
+            context_.Error(list, "object '" + object.Name() + "': components wants a list");
             return;
         }
         for (size_t i = 0; i < list.size(); ++i) {
@@ -372,30 +446,32 @@ private:
                 typeName = entry.begin()->first.Scalar();
                 fields = entry.begin()->second;
             } else {
-                context_.Error(LineOf(entry), "object '" + object.Name() + "': a component is 'Type' or 'Type: { fields }'");
+                context_.Error(entry, "object '" + object.Name() + "': a component is 'Type' or 'Type: { fields }'");
                 continue;
             }
-            AddComponent(object, typeName, fields, LineOf(entry));
+            AddComponent(object, typeName, fields, entry);
         }
     }
 
-    void AddComponent(SceneObject& object, const std::string& typeName, const YAML::Node& fields, int line) {
+    void AddComponent(SceneObject& object, const std::string& typeName, const YAML::Node& fields,
+                      const YAML::Node& entry) {
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         if (!type || !type->isComponent) {
-            context_.Error(line, "object '" + object.Name() + "': unknown component type '" + typeName + "'");
+            context_.Error(entry, "unknown component type '" + typeName + "'");
             return;
         }
         if (!type->create) {
-            context_.Error(line, "object '" + object.Name() + "': '" + typeName + "' is abstract and cannot be placed");
+            context_.Error(entry, "'" + typeName + "' is abstract and cannot be placed");
             return;
         }
         Component* component = object.AddComponent(type->create(), typeName);
+        if (context_.collectsForCheck) context_.Remember(component, context_.Locate(entry));
         void* target = type->cast(component);
         context_.currentObject = &object;
         context_.currentField.clear();
         if (!fields || fields.IsNull()) return;
         if (!fields.IsMap()) {
-            context_.Error(LineOf(fields), "component '" + typeName + "' wants a map of fields");
+            context_.Error(fields, "component '" + typeName + "' wants a map of fields");
             return;
         }
         for (auto it = fields.begin(); it != fields.end(); ++it) {
@@ -408,8 +484,7 @@ private:
             }
             const FieldInfo* field = type->FindField(key);
             if (!field) {
-                context_.Error(LineOf(it->first), "component '" + typeName + "' on '" + object.Name() +
-                                                      "': unknown field '" + key + "'");
+                context_.Error(it->first, "unknown field '" + key + "' (component " + typeName + ")");
                 continue;
             }
             context_.currentField = key;
@@ -426,11 +501,21 @@ void BindReferences(LoadContext& context, const Scene* scene) {
     for (auto& reference : context.TakeReferences()) {
         SceneObject* found = SceneFile::ResolvePath(reference.from, scene, reference.path);
         if (!found) {
-            context.Error(reference.line, "field '" + reference.field + "': no object '" + reference.path + "'" +
-                                              (reference.from ? " from '" + reference.from->Path() + "'" : ""));
+            context.Add(reference.at, "field '" + reference.field + "': no object '" + reference.path + "'" +
+                                          (reference.from ? " from '" + reference.from->Path() + "'" : ""));
             continue;
         }
-        reference.bind(found, "", context, reference.line);
+        // What the binding reports is placed where the reference is written.
+        LoadContext binding(context.File());
+        reference.bind(found, "", binding, reference.line);
+        for (ContentProblem problem : binding.Problems()) {
+            if (!reference.at.file.empty()) {
+                problem.file = reference.at.file;
+                problem.line = reference.at.line;
+                problem.usedBy = reference.at.usedBy;
+            }
+            context.Add(std::move(problem));
+        }
     }
     auto after = std::move(context.afterBind);
     for (auto& step : after) step(context);
@@ -441,10 +526,6 @@ void LogProblems(const LoadContext& context) {
 }
 
 }  // namespace
-
-std::string ContentProblem::Text() const {
-    return file + ":" + (line > 0 ? std::to_string(line) + ":" : std::string{}) + " " + message;
-}
 
 SceneObject* SceneFile::ResolvePath(SceneObject* from, const Scene* scene, const std::string& path) {
     if (path.empty()) return nullptr;
@@ -461,6 +542,7 @@ std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadCon
     YAML::Node root;
     try {
         root = YAML::Load(text);
+        TagSource(root, context.File());
     } catch (const YAML::Exception& e) {
         context.Error(e.mark.line + 1, e.msg);
         return nullptr;
@@ -472,7 +554,7 @@ std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadCon
     for (auto it = root.begin(); it != root.end(); ++it) {
         std::string key = it->first.Scalar();
         if (key != "scene" && key != "objects" && key != "templates" && key != "uses")
-            context.Error(LineOf(it->first), "unknown key '" + key + "'");
+            context.Error(it->first, "unknown key '" + key + "'");
     }
     auto scene = std::make_unique<Scene>(root["scene"].Scalar());
     Templates templates;
@@ -481,10 +563,10 @@ std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadCon
     // subscripted like a map, a map converted to a text) ends the build with its line.
     try {
         ReadTemplateFiles(root["uses"], templates, context);
-        ReadTemplates(root["templates"], templates, context);
+        ReadTemplates(root["templates"], templates, context, context.File());
         if (const YAML::Node objects = root["objects"]) {
-            for (const YAML::Node& item : builder.Spliced(objects))
-                if (auto object = builder.BuildObject(item)) scene->AddRoot(std::move(object));
+            for (const ListItem& item : builder.Spliced(objects))
+                if (auto object = builder.BuildItem(item)) scene->AddRoot(std::move(object));
         }
     } catch (const YAML::Exception& e) {
         context.Error(e.mark.line + 1, e.msg);

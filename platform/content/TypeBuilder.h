@@ -14,6 +14,7 @@
 #include "platform/content/AssetCache.h"
 #include "platform/content/Event.h"
 #include "platform/content/EnumNames.h"
+#include "platform/content/FieldTraits.h"
 #include "platform/content/LoadContext.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/Math.h"
@@ -49,7 +50,7 @@ template <class V> bool ReadScalar(const YAML::Node& node, V& out, LoadContext& 
         out = node.as<V>();
         return true;
     } catch (const YAML::Exception&) {
-        context.Error(LineOf(node), "field '" + context.currentField + "' wants " + kind);
+        context.Error(node, "field '" + context.currentField + "' wants " + kind);
         return false;
     }
 }
@@ -92,7 +93,7 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const YAML::Node& n, E& v, LoadContext& c) {
         std::string text;
         if (!ReadScalar(n, text, c, "a name")) return;
-        if (!EnumNames<E>::Parse(text, v)) c.Error(LineOf(n), "field '" + c.currentField + "': unknown value '" + text + "'");
+        if (!EnumNames<E>::Parse(text, v)) c.Error(n, "field '" + c.currentField + "': unknown value '" + text + "'");
     }
 };
 
@@ -103,7 +104,7 @@ template <class V> struct FieldCodec<std::vector<V>> {
             return;
         }
         if (!n.IsSequence()) {
-            c.Error(LineOf(n), "field '" + c.currentField + "' wants a list");
+            c.Error(n, "field '" + c.currentField + "' wants a list");
             return;
         }
         // Sized first: elements keep their addresses for references bound later.
@@ -116,7 +117,7 @@ template <class V> struct FieldCodec<std::vector<V>> {
 template <class V> struct FieldCodec<std::map<std::string, V>> {
     static void Read(const YAML::Node& n, std::map<std::string, V>& v, LoadContext& c) {
         if (!n.IsMap()) {
-            c.Error(LineOf(n), "field '" + c.currentField + "' wants a map");
+            c.Error(n, "field '" + c.currentField + "' wants a map");
             return;
         }
         for (auto it = n.begin(); it != n.end(); ++it) {
@@ -154,7 +155,7 @@ template <DescribedRecord R> struct FieldCodec<std::shared_ptr<const R>> {
         std::string path;
         if (n.IsNull()) return;
         if (!ReadScalar(n, path, c, "a content path")) return;
-        v = AssetCache::Load<R>(path, RecordInfo<R>(), c, LineOf(n));
+        v = AssetCache::Load<R>(path, RecordInfo<R>(), c, c.Locate(n));
     }
 };
 
@@ -167,12 +168,41 @@ template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class Owner, class V> TypeBuilder& Field(const std::string& name, V Owner::*member) {
+    // A field by its content name, with one line on what it does for the authoring
+    // reference. The kind says what the value means when its type does not (a text
+    // that is a flag key, a picture path).
+    template <class Owner, class V>
+    TypeBuilder& Field(const std::string& name, V Owner::*member, const char* doc = "") {
+        return Field(name, member, FieldTraits<V>::Kind(), doc);
+    }
+    template <class Owner, class V>
+    TypeBuilder& Field(const std::string& name, V Owner::*member, FieldKind kind, const char* doc = "") {
         static_assert(std::is_base_of_v<Owner, T>);
-        info_.fields.push_back({name, [member](void* target, const YAML::Node& node, LoadContext& context) {
-                                    T* self = static_cast<T*>(target);
-                                    FieldCodec<V>::Read(node, static_cast<Owner*>(self)->*member, context);
-                                }});
+        FieldInfo field;
+        field.name = name;
+        field.kind = kind;
+        field.doc = doc;
+        field.typeName = FieldTraits<V>::Name();
+        field.record = FieldTraits<V>::Record();
+        field.show = [member](const void* target) {
+            return FieldTraits<V>::Show(static_cast<const Owner*>(static_cast<const T*>(target))->*member);
+        };
+        field.read = [member, kind](void* target, const YAML::Node& node, LoadContext& context) {
+            T* self = static_cast<T*>(target);
+            V& value = static_cast<Owner*>(self)->*member;
+            FieldCodec<V>::Read(node, value, context);
+            if (!context.collectsForCheck) return;
+            context.Remember(&value, context.Locate(node));
+            if (kind != FieldKind::Value && kind != FieldKind::Reference)
+                NoteUses(node, kind, FieldTraits<V>::Record(), self, context);
+        };
+        info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    // What the type is for, in a line or two, for the authoring reference.
+    TypeBuilder& About(const char* doc) {
+        info_.doc = doc;
         return *this;
     }
 
@@ -207,10 +237,13 @@ public:
         return *this;
     }
     template <class Owner>
-    TypeBuilder& Method(const std::string& name, void (Owner::*method)(const std::string&)) {
-        info_.methods.push_back({name, ArgKind::String, [method](void* t, const MethodArg& a) {
+    TypeBuilder& Method(const std::string& name, void (Owner::*method)(const std::string&),
+                        FieldKind argKind = FieldKind::Value) {
+        info_.methods.push_back({name, ArgKind::String,
+                                 [method](void* t, const MethodArg& a) {
                                      (static_cast<Owner*>(static_cast<T*>(t))->*method)(a.s);
-                                 }});
+                                 },
+                                 argKind});
         return *this;
     }
 
@@ -222,21 +255,45 @@ public:
         Base::Describe(base);
         for (FieldInfo& f : baseInfo.fields) {
             auto read = f.read;
-            info_.fields.push_back({f.name, [read](void* t, const YAML::Node& n, LoadContext& c) {
-                                        read(static_cast<Base*>(static_cast<T*>(t)), n, c);
-                                    }});
+            auto show = f.show;
+            FieldInfo field = f;
+            field.read = [read](void* t, const YAML::Node& n, LoadContext& c) {
+                read(static_cast<Base*>(static_cast<T*>(t)), n, c);
+            };
+            field.show = [show](const void* t) { return show(static_cast<const Base*>(static_cast<const T*>(t))); };
+            info_.fields.push_back(std::move(field));
         }
         for (MethodInfo& m : baseInfo.methods) {
             auto call = m.call;
-            info_.methods.push_back({m.name, m.arg, [call](void* t, const MethodArg& a) {
+            info_.methods.push_back({m.name, m.arg,
+                                     [call](void* t, const MethodArg& a) {
                                          call(static_cast<Base*>(static_cast<T*>(t)), a);
-                                     }});
+                                     },
+                                     m.argKind});
         }
         if (info_.shorthandField.empty()) info_.shorthandField = baseInfo.shorthandField;
         return *this;
     }
 
 private:
+    // Every scalar of the node, as a value of the field's kind (a record's shorthand
+    // field when the kind is given to a record).
+    static void NoteUses(const YAML::Node& node, FieldKind kind, const TypeInfo* record, const T* self,
+                         LoadContext& context) {
+        if (node.IsSequence()) {
+            for (size_t i = 0; i < node.size(); ++i) NoteUses(node[i], kind, record, self, context);
+            return;
+        }
+        if (node.IsMap()) {
+            if (record && !record->shorthandField.empty() && node[record->shorthandField])
+                NoteUses(node[record->shorthandField], kind, nullptr, self, context);
+            return;
+        }
+        if (!node.IsScalar() || node.Scalar().empty()) return;
+        context.AddUse({kind, node.Scalar(), context.Locate(node), context.currentObject, self, &typeid(T),
+                        context.currentField});
+    }
+
     TypeInfo& info_;
 };
 
@@ -244,6 +301,8 @@ template <class T> const TypeInfo& RecordInfo() {
     static const TypeInfo info = [] {
         TypeInfo made;
         made.name = typeid(T).name();
+        made.readableName = ReadableTypeName(typeid(T));
+        if constexpr (std::is_default_constructible_v<T>) made.makeRecord = [] { return std::make_shared<T>(); };
         TypeBuilder<T> builder(made);
         T::Describe(builder);
         return made;

@@ -10,6 +10,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/content/FieldKind.h"
+
 namespace YAML {
 class Node;
 }
@@ -19,10 +21,18 @@ namespace Platform {
 class Component;
 class LoadContext;
 
+struct TypeInfo;
+
 struct FieldInfo {
     std::string name;
     // Reads the node into the field of `target` (an object of the described type).
     std::function<void(void* target, const YAML::Node& node, LoadContext& context)> read;
+    // For the authoring reference and the content checker:
+    FieldKind kind = FieldKind::Value;
+    std::string doc;       // one line: what the field does
+    std::string typeName;  // as an author reads it ("list of ItemObtainGroup")
+    std::function<std::string(const void* target)> show;  // the field's value in `target`, as content writes it
+    const TypeInfo* record = nullptr;                     // the described record the field holds, if any
 };
 
 enum class ArgKind { None, Bool, Int, Float, String };
@@ -39,10 +49,13 @@ struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(void* target, const MethodArg& arg)> call;
+    FieldKind argKind = FieldKind::Value;  // what a text argument names (a view id, an item id...)
 };
 
 struct TypeInfo {
     std::string name;
+    std::string readableName;  // records: the class name without its namespace
+    std::string doc;           // one or two lines on what the type is for (the authoring reference)
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::string shorthandField;  // a scalar node sets this field alone
@@ -50,6 +63,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
     std::function<bool(const Component*)> isInstance;    // components: dynamic type check
     std::function<void*(Component*)> cast;               // components: to the described type
+    std::function<std::shared_ptr<void>()> makeRecord;   // records: a default-made value (for the reference)
 
     const FieldInfo* FindField(const std::string& field) const;
     const MethodInfo* FindMethod(const std::string& method) const;

@@ -47,21 +47,30 @@ void Engine::Frame(float seconds) {
     SceneLifecycle::FlushDestroyed();
 }
 
+bool Engine::IsSettled() const {
+    return tweens_.PlayingCount() == 0 && routines_.Count() == 0 && !scenes_.HasPendingSwitch() &&
+           !scenes_.IsLoading() && !input_.IsPressed() && !input_.HasQueuedEvents() && !componentsWantFrames_;
+}
+
 void Engine::UpdateComponents(float deltaTime) {
     for (Scene* scene : scenes_.Scenes())
         for (SceneObject* root : scene->Roots()) SceneLifecycle::StartPending(root);
+    bool wantFrames = false;
     for (Scene* scene : scenes_.Scenes()) {
         for (SceneObject* root : scene->Roots()) {
             root->Walk(
                 [&](SceneObject* o) {
                     for (int i = 0; i < o->ComponentCount(); ++i) {
                         Component* c = o->ComponentAt(i);
-                        if (c->IsActiveAndEnabled()) c->Update(deltaTime);
+                        if (!c->IsActiveAndEnabled()) continue;
+                        c->Update(deltaTime);
+                        wantFrames = wantFrames || c->WantsFrames();
                     }
                 },
                 /*includeInactive=*/false);
         }
     }
+    componentsWantFrames_ = wantFrames;
 }
 
 }  // namespace Platform

@@ -41,6 +41,12 @@ public:
     // routines, tweens, component updates, deferred destruction.
     void Frame(float seconds);
 
+    // True when the next frame would change nothing by itself: no playing tween, step routine,
+    // scene switch or load under way, no pointer held or waiting, and no component that
+    // wants frames (Component::WantsFrames) in the last frame. A sound that something
+    // waits for is a routine. The window then waits for input instead of drawing.
+    bool IsSettled() const;
+
     Clock& GetClock() { return clock_; }
     SceneManager& Scenes() { return scenes_; }
     PointerInput& Input() { return input_; }
@@ -56,6 +62,11 @@ public:
     // Skips waiting in transitions (benchmarks, quick checks).
     bool fast = false;
 
+    // The player asked to end the program (the title's quit dialog): the window's loop
+    // stops after this frame; a headless run notes it.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
 private:
     void UpdateComponents(float deltaTime);
 
@@ -67,6 +78,8 @@ private:
     Routines routines_;
     TweenRunner tweens_;
     Random random_;
+    bool quitRequested_ = false;
+    bool componentsWantFrames_ = false;  // some component's WantsFrames in the last frame
 };
 
 }  // namespace Platform

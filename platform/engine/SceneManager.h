@@ -43,6 +43,8 @@ public:
     // The scene loaded first among the loaded ones (the one a single load made).
     Scene* ActiveScene() const;
     bool HasPendingSwitch() const { return !pendingLoad_.empty(); }
+    // Some scene is still loading in the background.
+    bool IsLoading() const { return !loads_.empty(); }
     const std::string& PendingSwitch() const { return pendingLoad_; }
     // Called once a frame by the engine: applies a pending switch, advances async loads.
     void Step();

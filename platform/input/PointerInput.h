@@ -29,6 +29,8 @@ public:
     // Every element that could be hit, topmost first (for tools and tests).
     std::vector<SceneObject*> HitTargetsInDrawOrder() const;
     bool IsPressed() const { return pressed_; }
+    // Raw events queued and not yet dispatched.
+    bool HasQueuedEvents() const { return !queue_.empty(); }
     Vec2 LastScreenPosition() const { return lastPx_; }
     // Screen centre (pixels) of an object's rect, or of its position when it has none.
     Vec2 ScreenCenterOf(const SceneObject& object) const;

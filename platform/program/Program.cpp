@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/content/ContentRoot.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/log/Log.h"
 #include "platform/program/ProgramOptions.h"
 #include "platform/program/ScenarioRunner.h"
@@ -31,7 +32,17 @@ SessionSettings SettingsFrom(const ProgramOptions& options) {
 }
 
 int RunHeadless(const ProgramOptions& options) {
-    Session session(SettingsFrom(options), [] { return std::make_unique<RecordingAudio>(); });
+    SessionSettings settings = SettingsFrom(options);
+    // Without --data-dir a headless run plays on a folder of its own, never the player's.
+    std::unique_ptr<TemporaryFolder> scratch;
+    if (options.dataDir.empty()) {
+        scratch = std::make_unique<TemporaryFolder>("tworooms-headless");
+        if (scratch->Path().empty()) return 1;
+        settings.dataDir = scratch->Path();
+        Log::Info("No --data-dir: this headless run keeps its saves in " + settings.dataDir +
+                  ", removed at exit");
+    }
+    Session session(settings, [] { return std::make_unique<RecordingAudio>(); });
     ScenarioRunner runner(session);
     Screenshot shots;
     runner.screenshot = [&shots](Engine& engine, const std::string& path) { return shots.Write(engine, path); };
@@ -48,6 +59,7 @@ int RunWindow(const ProgramOptions& options) {
     }
     SdlWindow window;
     if (!window.Open("Two Rooms", settings.screenWidth, settings.screenHeight)) return 1;
+    window.SetIcon(ContentRoot::Resolve("pictures/ui/app_icon.svg"));
     Session session(
         settings, [] { return std::make_unique<SdlAudio>(); },
         [](const SessionSettings& s) {
@@ -65,16 +77,29 @@ int Program::Main(int argc, const char* const* argv) {
     std::string error;
     auto options = ProgramOptions::Parse(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "%s\n%s\n", error.c_str(), ProgramOptions::Usage());
+        std::fprintf(stderr, "tworooms: %s (tworooms --help lists the options)\n", error.c_str());
         return 2;
     }
+    if (options->help) {
+        std::fputs(ProgramOptions::Help().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("%s\n", ProgramOptions::Version().c_str());
+        return 0;
+    }
+    Log::SetPrintLevel(options->logLevel.value_or(options->headless ? LogLevel::Info : LogLevel::Warning));
     if (!options->contentDir.empty()) {
         std::error_code e;
         if (!std::filesystem::is_directory(options->contentDir, e)) {
-            std::fprintf(stderr, "--content: '%s' is not a folder\n", options->contentDir.c_str());
+            std::fprintf(stderr, "tworooms: --content: '%s' is not a folder\n", options->contentDir.c_str());
             return 2;
         }
         ContentRoot::SetFolder(options->contentDir);
+    } else if (std::error_code e; !std::filesystem::is_directory(ContentRoot::Folder(), e)) {
+        std::fprintf(stderr, "tworooms: no content folder at %s (share/tworooms/content under the program's prefix); "
+                     "give one with --content DIR\n", ContentRoot::Folder().c_str());
+        return 2;
     }
     if (options->headless) return RunHeadless(*options);
     return RunWindow(*options);

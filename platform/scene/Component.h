@@ -37,6 +37,10 @@ public:
     virtual void Start() {}
     virtual void Update(float /*deltaTime*/) {}
     virtual void OnDestroy() {}
+    // True while the component's Update changes what is shown as time passes (a count
+    // down, a held press filling up, a drag). While no component says so and nothing
+    // else moves, the window stops drawing and waits for input (Engine::IsSettled).
+    virtual bool WantsFrames() const { return false; }
 
 protected:
     Component() = default;

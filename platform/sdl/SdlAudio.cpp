@@ -80,6 +80,7 @@ struct SdlAudio::Impl {
     std::vector<Channel> channels;
     std::map<std::string, Mix_Chunk*> chunks;
     std::set<std::string> failed;
+    std::vector<int> held;  // the channels HoldAll paused
 
     int ChannelOf(SourceId source) const {
         if (source <= 0) return -1;
@@ -191,6 +192,21 @@ void SdlAudio::SetVolume(SourceId source, float volume) {
     if (channel < 0) return;
     impl_->channels[static_cast<size_t>(channel)].volume = volume;
     Mix().Volume(channel, MixVolume(volume * impl_->master));
+}
+
+void SdlAudio::HoldAll(bool hold) {
+    if (!impl_->open) return;
+    if (!hold) {
+        for (int channel : impl_->held) Mix().Resume(channel);
+        impl_->held.clear();
+        return;
+    }
+    for (size_t i = 0; i < impl_->channels.size(); ++i) {
+        const int channel = static_cast<int>(i);
+        if (impl_->channels[i].owner == 0 || !Mix().Playing(channel) || Mix().Paused(channel)) continue;
+        Mix().Pause(channel);
+        impl_->held.push_back(channel);
+    }
 }
 
 bool SdlAudio::IsPlaying(SourceId source) const {

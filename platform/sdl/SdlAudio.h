@@ -27,6 +27,7 @@ public:
     // False once the clip has ended, and while paused.
     bool IsPlaying(SourceId source) const override;
     void SetMasterVolume(float volume) override;
+    void HoldAll(bool hold) override;
     float MasterVolume() const override;
 
 private:

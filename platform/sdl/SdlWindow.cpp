@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +16,10 @@ namespace {
 
 constexpr float kLongestFrame = 1.0f / 15.0f;
 constexpr Uint32 kFrameMs = 16;
+// While the game is settled the window still wakes this often, runs a frame (timers
+// such as the play time see the time that passed) and draws it.
+constexpr Uint32 kSettledWakeMs = 1000;
+constexpr Uint32 kForever = 0xffffffffu;
 
 bool HasDisplay() {
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also reads SDL_VIDEODRIVER
@@ -22,6 +27,22 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Whether the event may change what the window shows: a pointer moving over the window
+// without being held changes nothing.
+bool MayChangePicture(const SDL_Event& e, bool pressed) {
+    switch (e.type) {
+        case SDL_WINDOWEVENT:
+        case SDL_KEYDOWN:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: return true;
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERMOTION: return pressed;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -39,6 +60,23 @@ struct SdlWindow::Impl {
     bool byFinger = false;
     SDL_FingerID finger = 0;
     Vec2 lastScreen;
+    // The frame loop (RunOneFrame).
+    Uint64 before = 0;         // performance counter at the last frame; 0 before the first
+    bool settled = false;      // the engine was settled after the last frame
+    bool hidden = false;       // minimised or hidden: no frames, no drawing, sounds held
+    bool drawWanted = false;   // an event of this frame asks for a new picture
+    Uint32 lastDrawn = 0;      // SDL_GetTicks of the last Present
+    long long framesDrawn = 0;
+
+    void SetHidden(Engine& engine, bool on) {
+        if (hidden == on) return;
+        hidden = on;
+        engine.Audio().HoldAll(on);
+        // The time spent hidden is not game time.
+        if (!on) before = SDL_GetPerformanceCounter();
+        drawWanted = true;
+        Log::Info(on ? "Window hidden: the game holds still" : "Window shown: the game goes on");
+    }
 
     ~Impl() {
         drawer.reset();
@@ -140,6 +178,21 @@ bool SdlWindow::Open(const std::string& title, int screenWidth, int screenHeight
     return true;
 }
 
+bool SdlWindow::SetIcon(const std::string& svgFile) {
+    if (!impl_->window) return false;
+    constexpr int kIconPixels = 64;
+    SDL_RWops* in = SDL_RWFromFile(svgFile.c_str(), "rb");
+    SDL_Surface* icon = in ? IMG_LoadSizedSVG_RW(in, kIconPixels, kIconPixels) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (!icon) {
+        Log::Warning("The window icon " + svgFile + " cannot be read: " + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
 std::string SdlWindow::RendererName() const {
     SDL_RendererInfo info{};
     if (!impl_->renderer || SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return "";
@@ -151,10 +204,16 @@ void SdlWindow::HandleEvents(Engine& engine) {
     Impl& w = *impl_;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (MayChangePicture(e, w.pressed)) w.drawWanted = true;
         switch (e.type) {
             case SDL_QUIT: w.quit = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) w.quit = true;
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    w.SetHidden(engine, true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    w.SetHidden(engine, false);
                 // A press that loses the window ends there, or a control would stay held.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && w.pressed) {
                     engine.Input().Up(w.lastScreen);
@@ -212,22 +271,79 @@ void SdlWindow::Present(Engine& engine) {
     SDL_RenderClear(impl_->renderer);
     impl_->drawer->Draw(engine.Scenes(), engine.Screen(), box.Rect());
     SDL_RenderPresent(impl_->renderer);
+    ++impl_->framesDrawn;
 }
 
-void SdlWindow::Run(Engine& engine) {
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 before = SDL_GetPerformanceCounter();
-    while (!impl_->quit && impl_->window) {
-        Uint32 frameStart = SDL_GetTicks();
-        HandleEvents(engine);
-        Uint64 now = SDL_GetPerformanceCounter();
-        float elapsed = static_cast<float>(static_cast<double>(now - before) / static_cast<double>(frequency));
-        before = now;
-        engine.Frame(std::min(elapsed, kLongestFrame));
+bool SdlWindow::RunOneFrame(Engine& engine) {
+    Impl& w = *impl_;
+    if (!w.window || w.quit || engine.QuitRequested()) return false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float elapsed =
+        w.before == 0 ? 0.0f
+                      : static_cast<float>(static_cast<double>(now - w.before) /
+                                           static_cast<double>(SDL_GetPerformanceFrequency()));
+    w.before = now;
+    w.drawWanted = false;
+    const bool wasSettled = w.settled;
+    // Time that passed while nothing moved (the loop waited for input) goes to the
+    // engine first, in a frame of its own: timers see it, and a tween that this
+    // frame's input starts does not jump ahead by it.
+    if (wasSettled && !w.hidden) engine.Frame(elapsed);
+    HandleEvents(engine);
+    if (w.quit || engine.QuitRequested()) return false;
+    if (w.hidden) return true;
+    engine.Frame(wasSettled ? 0.0f : std::min(elapsed, kLongestFrame));
+    w.settled = engine.IsSettled();
+    // A settled engine changed nothing since the picture on screen, unless an event
+    // came (input, the window shown again or resized) or the wake-up is due.
+    const Uint32 ticks = SDL_GetTicks();
+    if (!wasSettled || w.drawWanted || ticks - w.lastDrawn >= kSettledWakeMs) {
         Present(engine);
+        w.lastDrawn = ticks;
+    }
+    return true;
+}
+
+bool SdlWindow::IsSettled() const { return impl_->settled; }
+bool SdlWindow::IsHidden() const { return impl_->hidden; }
+long long SdlWindow::FramesDrawn() const { return impl_->framesDrawn; }
+
+void SdlWindow::Hide() {
+    if (impl_->window) SDL_HideWindow(impl_->window);
+}
+
+void SdlWindow::Show() {
+    if (impl_->window) SDL_ShowWindow(impl_->window);
+}
+
+void SdlWindow::WaitForNextFrame(Uint32 frameStart, Uint32 longestMs) {
+    if (impl_->hidden) {
+        // Until shown again (or asked to quit).
+        if (longestMs == kForever) SDL_WaitEvent(nullptr);
+        else SDL_WaitEventTimeout(nullptr, static_cast<int>(longestMs));
+    } else if (impl_->settled) {
+        const Uint32 since = SDL_GetTicks() - impl_->lastDrawn;
+        const Uint32 wait = since < kSettledWakeMs ? kSettledWakeMs - since : 1;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(wait, longestMs)));
+    } else {
         // Without vertical sync (the software renderer) keep to about 60 frames a second.
-        Uint32 spent = SDL_GetTicks() - frameStart;
+        const Uint32 spent = SDL_GetTicks() - frameStart;
         if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
+    }
+}
+
+void SdlWindow::Run(Engine& engine, double seconds) {
+    const Uint64 end = SDL_GetPerformanceCounter() +
+                       static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (seconds > 0 && now >= end) return;
+        const Uint32 frameStart = SDL_GetTicks();
+        if (!RunOneFrame(engine)) return;
+        const Uint32 left = seconds > 0 ? static_cast<Uint32>(1000.0 * static_cast<double>(end - std::min(end, SDL_GetPerformanceCounter())) / frequency) + 1
+                                        : kForever;
+        WaitForNextFrame(frameStart, left);
     }
 }
 
@@ -266,6 +382,14 @@ void SdlWindow::PresentTextureCopy() {
     SDL_RenderSetClipRect(w.renderer, nullptr);
     SDL_RenderCopy(w.renderer, w.copySource, nullptr, nullptr);
     SDL_RenderPresent(w.renderer);
+}
+
+void SdlWindow::PresentClear() {
+    if (!impl_->renderer) return;
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderPresent(impl_->renderer);
 }
 
 void SdlWindow::Finish() {

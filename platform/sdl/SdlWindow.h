@@ -28,14 +28,33 @@ public:
     // down to fit the desktop (for measuring frames at the phone's resolution).
     bool Open(const std::string& title, int screenWidth, int screenHeight, bool atFullSize = false);
     bool IsOpen() const;
+    // Shows the picture (an SVG file, drawn at 64 pixels) as the window's icon; false,
+    // after one log line, when it cannot be read.
+    bool SetIcon(const std::string& svgFile);
 
     // Handles the window's pending events, feeding the pointer to engine.Input().
     void HandleEvents(Engine& engine);
     // Draws the loaded scenes letterboxed into the window and shows the frame.
     void Present(Engine& engine);
-    // Frames until quit is asked: events, engine.Frame(elapsed real time, at most 1/15 s),
-    // Present; about 60 frames a second.
-    void Run(Engine& engine);
+    // One step of the frame loop, for Run or a loop driven from outside (a browser's
+    // animation frames): events, engine.Frame (the real time elapsed, at most 1/15 s a
+    // frame), and Present when the picture may have changed. While the engine is
+    // settled (Engine::IsSettled) no frame is drawn unless input comes, the window is
+    // shown again or resized, or once a second; while the window is minimised or
+    // hidden the game clock, drawing and sounds hold. False once quit is asked.
+    bool RunOneFrame(Engine& engine);
+    // After the last RunOneFrame: nothing moves / the window is minimised or hidden.
+    bool IsSettled() const;
+    bool IsHidden() const;
+    // Frames presented since the window opened.
+    long long FramesDrawn() const;
+    // Frames until quit is asked (or for `seconds` of real time when more than 0):
+    // RunOneFrame about 60 times a second while something moves, and in between waits
+    // for events while settled or hidden.
+    void Run(Engine& engine, double seconds = 0);
+    // Unmaps and maps the window again, as minimising and restoring it do.
+    void Hide();
+    void Show();
 
     void SetEscapeAction(std::function<void()> action);
     bool QuitRequested() const;
@@ -53,9 +72,14 @@ public:
     // until the renderer has carried out everything handed to it (a GL renderer queues
     // its drawing), so a frame's time includes the drawing itself.
     void PresentTextureCopy();
+    // Clears the output and shows it: what a bare SDL program does once a frame.
+    void PresentClear();
     void Finish();
 
 private:
+    // Waits until the next frame is due: the rest of 1/60 s while something moves, for
+    // an event (or the wake-up) while settled or hidden; never longer than longestMs.
+    void WaitForNextFrame(unsigned frameStart, unsigned longestMs);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -25,6 +25,9 @@ public:
     virtual bool IsPlaying(SourceId source) const = 0;
     virtual void SetMasterVolume(float volume) = 0;
     virtual float MasterVolume() const = 0;
+    // Holds every sound where it is while the program is hidden (true), and carries on
+    // exactly those it held (false); sounds paused by the game stay paused.
+    virtual void HoldAll(bool /*hold*/) {}
     // Called once a frame with the frame's (unscaled) time step.
     virtual void Advance(float /*seconds*/) {}
 };

@@ -4,6 +4,7 @@
 //   expect-shared "<text>"          (the last text and link shared, as the device joined them)
 //   expect-review-requests <n>      (in-app review requests since this start)
 //   expect-pref <key> <integer>|missing
+//   expect-quit true|false          (the player asked to end the program since this start)
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -17,6 +18,12 @@ FixedDevice* HeadlessDevice(ScenarioRunner& runner, std::string& failure) {
     auto* device = engine ? dynamic_cast<FixedDevice*>(&engine->GetDevice()) : nullptr;
     if (!device) failure = engine ? "the device is not the headless one" : "the game is not running (use start first)";
     return device;
+}
+
+Engine* RunningEngine(ScenarioRunner& runner, std::string& failure) {
+    Engine* engine = runner.GetEngine();
+    if (!engine) failure = "the game is not running (use start first)";
+    return engine;
 }
 
 bool WantOne(const ScenarioLine& line, const char* usage, std::string& failure) {
@@ -57,11 +64,8 @@ bool ExpectPref(ScenarioRunner& runner, const ScenarioLine& line, std::string& f
         failure = "usage: expect-pref <key> <integer>|missing";
         return false;
     }
-    Engine* engine = runner.GetEngine();
-    if (!engine) {
-        failure = "the game is not running (use start first)";
-        return false;
-    }
+    Engine* engine = RunningEngine(runner, failure);
+    if (!engine) return false;
     const std::string& key = line.args[1];
     Preferences& prefs = engine->Prefs();
     std::string found = prefs.HasKey(key) ? std::to_string(prefs.GetInt(key)) : "missing";
@@ -70,10 +74,25 @@ bool ExpectPref(ScenarioRunner& runner, const ScenarioLine& line, std::string& f
     return false;
 }
 
+bool ExpectQuit(ScenarioRunner& runner, const ScenarioLine& line, std::string& failure) {
+    if (!WantOne(line, "expect-quit true|false", failure)) return false;
+    if (line.args[1] != "true" && line.args[1] != "false") {
+        failure = "usage: expect-quit true|false";
+        return false;
+    }
+    Engine* engine = RunningEngine(runner, failure);
+    if (!engine) return false;
+    const std::string found = engine->QuitRequested() ? "true" : "false";
+    if (found == line.args[1]) return true;
+    failure = "expected quit asked " + line.args[1] + ", found " + found;
+    return false;
+}
+
 const ScenarioCommandRegistrar kOpened("expect-opened-url", ExpectOpenedUrl);
 const ScenarioCommandRegistrar kShared("expect-shared", ExpectShared);
 const ScenarioCommandRegistrar kReviews("expect-review-requests", ExpectReviewRequests);
 const ScenarioCommandRegistrar kPref("expect-pref", ExpectPref);
+const ScenarioCommandRegistrar kQuit("expect-quit", ExpectQuit);
 
 }  // namespace
 }  // namespace Platform

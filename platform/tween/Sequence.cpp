@@ -143,4 +143,16 @@ void Sequence::MoveChild(Tween& child, double target, bool runCallbacks) {
     child.MoveTo(target, runCallbacks);
 }
 
+bool Sequence::MovesOnlyHidden() const {
+    if (HasActions()) return false;
+    bool moves = false;
+    for (const Step& step : steps_) {
+        if (step.callback) return false;
+        if (!step.tween) continue;
+        if (!step.tween->MovesOnlyHidden()) return false;
+        moves = true;
+    }
+    return moves;
+}
+
 }  // namespace Platform

@@ -48,6 +48,9 @@ public:
     Sequence& OnUpdate(Action action) { Tween::OnUpdate(std::move(action)); return *this; }
     Sequence& OnComplete(Action action) { Tween::OnComplete(std::move(action)); return *this; }
 
+    // Every step is a tween that moves only hidden objects (intervals aside), and no callbacks.
+    bool MovesOnlyHidden() const override;
+
 private:
     // A tween or a callback at a time on the timeline.
     struct Step {

@@ -65,6 +65,10 @@ public:
     // Stops where it is, without completion; Kill(true) completes first.
     void Kill(bool complete = false);
 
+    // True when everything this tween changes sits on objects not shown now (inactive
+    // in the hierarchy) and it runs no actions: playing, it changes nothing on screen.
+    virtual bool MovesOnlyHidden() const { return false; }
+
     bool IsActive() const;    // not yet completed or killed
     bool IsPlaying() const;   // active and not paused
     bool IsComplete() const { return complete_; }
@@ -99,6 +103,7 @@ protected:
     const Tween* Root() const;
     bool IsRoot() const { return parent_ == nullptr; }
     void Invoke(const Action& action);
+    bool HasActions() const { return onStart_ || onUpdate_ || onComplete_; }
 
 private:
     friend class Sequence;

@@ -145,6 +145,13 @@ int TweenRunner::FiniteActiveCount() const {
     return finite;
 }
 
+int TweenRunner::PlayingCount() const {
+    int playing = 0;
+    for (const auto& tween : Outermost())
+        if (tween->IsPlaying() && !tween->MovesOnlyHidden()) ++playing;
+    return playing;
+}
+
 std::vector<std::shared_ptr<Tween>> TweenRunner::Outermost() const {
     std::vector<std::shared_ptr<Tween>> running;
     for (const auto& tween : tweens_)

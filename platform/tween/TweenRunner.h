@@ -66,6 +66,9 @@ public:
     int ActiveCount() const;
     // Outermost tweens not yet ended that would end by themselves: endless loops left out.
     int FiniteActiveCount() const;
+    // Outermost tweens not yet ended, not paused, and not moving only hidden objects:
+    // those that change anything on screen.
+    int PlayingCount() const;
 
 private:
     template <class T> std::shared_ptr<T> Add(std::shared_ptr<T> tween);

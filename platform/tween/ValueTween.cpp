@@ -26,7 +26,13 @@ ValueTween& ValueTween::From(bool from) {
 ValueTween& ValueTween::SetTarget(const SceneObject& object) {
     target_ = object.LifeToken();
     hasTarget_ = true;
+    targetObject_ = &object;
     return *this;
+}
+
+bool ValueTween::MovesOnlyHidden() const {
+    if (!hasTarget_ || !targetObject_ || HasActions()) return false;
+    return target_.expired() || !targetObject_->ActiveInHierarchy();
 }
 
 void ValueTween::RenderSpan(double, double to, bool, bool) { ApplyAt(to); }

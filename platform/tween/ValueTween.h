@@ -41,6 +41,7 @@ protected:
     bool IsRelative() const { return relative_; }
     bool IsFrom() const { return from_; }
     bool TargetGone() const { return hasTarget_ && target_.expired(); }
+    bool MovesOnlyHidden() const override;
 
 private:
     double CycleDuration() const override { return duration_; }
@@ -52,6 +53,7 @@ private:
     Ease ease_ = kDefaultEase;
     bool relative_ = false;
     bool from_ = false;
+    const SceneObject* targetObject_ = nullptr;  // read only while target_ lives
 };
 
 }  // namespace Platform

@@ -26,21 +26,22 @@ void Group::Describe(TypeBuilder<Group>& type) {
 }
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
-    type.Field("color", &Graphic::color).Field("hitTarget", &Graphic::hitTarget);
+    type.Field("color", &Graphic::color, "the tint").Field("hitTarget", &Graphic::hitTarget, "pointers stop at this element");
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {
-    type.Inherit<Graphic>()
-        .Field("picture", &Image::picture)
+    type.About("A picture (SVG or PNG by content path) drawn into the object's rect, or a plain coloured rect.")
+        .Inherit<Graphic>()
+        .Field("picture", &Image::picture, FieldKind::Picture, "SVG or PNG by content path; empty: a plain rect of the colour")
         .Field("fillMethod", &Image::fillMethod)
-        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillAmount", &Image::fillAmount, "0..1")
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("preserveAspect", &Image::preserveAspect);
 }
 
 void Text::Describe(TypeBuilder<Text>& type) {
     type.Inherit<Graphic>()
-        .Field("text", &Text::text)
+        .Field("text", &Text::text, "the text shown (rich-text tags allowed)")
         .Field("fontSize", &Text::fontSize)
         .Field("align", &Text::align)
         .Field("wrap", &Text::wrap)

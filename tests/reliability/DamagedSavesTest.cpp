@@ -1,6 +1,6 @@
 // Damaged save records: every record file of slot 1's game (folders 1 and 3) is
 // replaced by a damaged version of one kind, the other slot (2 and 4) holds a good
-// game. The title starts, marks slot 1 as damaged, continuing it plays both rooms
+// game. The title starts, marks slot 1 as damaged, starting it over plays both rooms
 // (the damaged files kept aside as .damaged), and slot 2's files stay as they were.
 //
 //   reliability_damaged_saves TWOROOMS TWOROOMS_SAVE PLAY.scn DAMAGED.scn

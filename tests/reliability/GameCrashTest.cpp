@@ -1,6 +1,7 @@
 // The game killed with SIGKILL at random moments while it plays: after every kill
 // each record file of both slots of the game (1 and 3) reads back with the save
-// tool's check, and continuing slot 1 loads both rooms and keeps every saved flag.
+// tool's check, and continuing slot 1 loads both rooms and keeps every saved flag
+// of the newer of the two slots in both.
 //
 //   reliability_game_crash TWOROOMS TWOROOMS_SAVE PLAY.scn CONTINUE.scn [KILLS] [SEED]
 //
@@ -72,7 +73,7 @@ std::string StateOf(const std::string& data) {
 
 // The flags of a FlagData.json as key -> value text; nothing when the file is missing
 // or does not read.
-std::optional<std::map<std::string, std::string>> ReadFlags(const std::string& path) {
+std::optional<std::map<std::string, std::string>> ReadFlags(const std::string& path, int32_t* version = nullptr) {
     static std::mutex lock;
     std::lock_guard<std::mutex> guard(lock);
     std::error_code error;
@@ -80,6 +81,7 @@ std::optional<std::map<std::string, std::string>> ReadFlags(const std::string& p
     Ember::FlagData record;
     std::string reason;
     if (!record.FromJson(ChildProcess::ReadLog(path), reason)) return std::nullopt;
+    if (version) *version = record.data->Version();
     std::map<std::string, std::string> flags;
     for (const auto& [key, value] : *record.data)
         flags[key] = std::holds_alternative<bool>(value) ? (std::get<bool>(value) ? "true" : "false")
@@ -168,9 +170,16 @@ private:
         return continued_.insert(std::hash<std::string>{}(StateOf(data))).second;
     }
 
+    // Both slots of the game take every flag write; a kill between the two saves of
+    // one write leaves one of them behind, and continuing takes the newer (the higher
+    // dictionary version; slot 1 on a tie) into both.
     void Continue(const std::string& data, const std::string& when) {
         const std::string flagFile = data + "/SaveData/1/FlagData.json";
-        const auto before = ReadFlags(flagFile);
+        const std::string twinFile = data + "/SaveData/3/FlagData.json";
+        int32_t version = 0, twinVersion = 0;
+        auto before = ReadFlags(flagFile, &version);
+        const auto twin = ReadFlags(twinFile, &twinVersion);
+        if (twin && (!before || twinVersion > version)) before = twin;
         if (!RunToEnd(setup_, setup_.resume, data, when + ", continuing")) return;
         if (!CheckRecords(setup_, data, when + ", after continuing")) return;
         if (!before) return;
@@ -184,6 +193,7 @@ private:
             const std::string found = it == after->end() ? "no such flag" : it->second;
             if (found != value) Fail(when + ": continuing changed saved flag " + key + " from " + value + " to " + found);
         }
+        if (ReadFlags(twinFile) != after) Fail(when + ": after continuing slots 1 and 3 hold different flags");
     }
 
     const Setup& setup_;

@@ -13,12 +13,11 @@
 #include <unistd.h>
 
 #include "platform/files/SaveJournal.h"
+#include "tests/Fixtures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kFixtures = std::string(TWOROOMS_FIXTURES_DIR) + "/nrbf/";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -69,8 +68,8 @@ const FixtureCase kFixtureCases[] = {
 
 TEST_F(SaveToolTest, FixturesShowWriteAndRewriteExactly) {
     for (const FixtureCase& fixture : kFixtureCases) {
-        const std::string record = kFixtures + fixture.name + ".json";
-        const std::string expected = kFixtures + fixture.name + ".expected.json";
+        const std::string record = Fixtures::Require(std::string("nrbf/") + fixture.name + ".json");
+        const std::string expected = Fixtures::Require(std::string("nrbf/") + fixture.name + ".expected.json");
 
         const ToolRun show = Tool("show " + record);
         EXPECT_EQ(show.status, 0) << fixture.name << ": " << show.err;
@@ -116,12 +115,12 @@ TEST_F(SaveToolTest, CheckListsTheDamagedRecordsOfEverySlot) {
     const std::string saveData = folder_ + "/SaveData";
     fs::create_directories(saveData + "/1");
     fs::create_directories(saveData + "/3");
-    fs::copy_file(kFixtures + "flags_default.json", saveData + "/1/FlagData.json");
-    fs::copy_file(kFixtures + "view_start.json", saveData + "/1/ViewData.json");
-    fs::copy_file(kFixtures + "items_empty.json", saveData + "/1/ItemData.json");
-    fs::copy_file(kFixtures + "flags_small.json", saveData + "/3/FlagData.json");
+    fs::copy_file(Fixtures::Require("nrbf/flags_default.json"), saveData + "/1/FlagData.json");
+    fs::copy_file(Fixtures::Require("nrbf/view_start.json"), saveData + "/1/ViewData.json");
+    fs::copy_file(Fixtures::Require("nrbf/items_empty.json"), saveData + "/1/ItemData.json");
+    fs::copy_file(Fixtures::Require("nrbf/flags_small.json"), saveData + "/3/FlagData.json");
     WriteFile(saveData + "/3/FlagData.json.tmp", "half");          // not a record
-    fs::copy_file(kFixtures + "items_two.json", saveData + "/3/ViewData.json");  // wrong kind for its name
+    fs::copy_file(Fixtures::Require("nrbf/items_two.json"), saveData + "/3/ViewData.json");  // wrong kind for its name
     WriteFile(saveData + "/3/ItemData.json", "{\"binary\":");        // cut short
 
     const ToolRun damaged = Tool("check " + saveData);
@@ -169,14 +168,47 @@ TEST_F(SaveToolTest, HostileFilesAreDamagedWithoutHangingOrAborting) {
     EXPECT_EQ(Tool("show " + slot + "/None.json").err, "tworooms-save: " + slot + "/None.json: there is no such file\n");
 }
 
+// What a game lacks: a record missing or something odd in its place while the
+// records written after it are there; each line says what the game does about it.
+TEST_F(SaveToolTest, CheckReportsTheRecordsAGameLacks) {
+    const std::string saveData = folder_ + "/SaveData";
+    for (const char* slot : {"1", "2", "3", "4"}) fs::create_directories(saveData + "/" + slot);
+    auto full = [&](const std::string& slot) {
+        fs::copy_file(Fixtures::Require("nrbf/flags_default.json"), saveData + "/" + slot + "/FlagData.json");
+        fs::copy_file(Fixtures::Require("nrbf/view_start.json"), saveData + "/" + slot + "/ViewData.json");
+        fs::copy_file(Fixtures::Require("nrbf/items_empty.json"), saveData + "/" + slot + "/ItemData.json");
+    };
+    full("1");
+    full("3");
+    full("2");
+    full("4");
+    fs::remove(saveData + "/3/FlagData.json");                       // the twin (1) holds the flags
+    fs::remove(saveData + "/2/ViewData.json");
+    fs::create_directory(saveData + "/2/ViewData.json");               // a folder in its place
+    fs::remove(saveData + "/4/FlagData.json");
+    ASSERT_EQ(mkfifo((saveData + "/4/FlagData.json").c_str(), 0600), 0);  // a FIFO: never read
+    WriteFile(saveData + "/5", "not a slot folder");
+
+    const ToolRun run = Tool("check " + saveData);
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string kRestores = "the game restores it from the other folder of the game";
+    const std::string kStartOver = "the game cannot continue this slot: the player is offered to start it over";
+    EXPECT_NE(run.out.find(saveData + "/3/FlagData.json: missing; " + kRestores), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(saveData + "/2/ViewData.json: not a plain file; " + kStartOver), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(saveData + "/4/FlagData.json: not a plain file; " + kRestores), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(saveData + "/5: slot 5 is not a folder"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("9 records in 4 slots, 4 damaged"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(saveData + "/1/"), std::string::npos) << run.out;
+}
+
 // A save interrupted by a kill leaves its journal beside the slots: check says what
 // the game will do with it, write refuses to change a record it would overwrite, and
 // recover finishes it exactly as the game's start does.
 TEST_F(SaveToolTest, AWaitingJournalIsReportedAndRecovered) {
     const std::string saveData = folder_ + "/SaveData";
     fs::create_directories(saveData + "/1");
-    fs::copy_file(kFixtures + "flags_default.json", saveData + "/1/FlagData.json");
-    const std::string newFlags = ReadFile(kFixtures + "flags_small.json");
+    fs::copy_file(Fixtures::Require("nrbf/flags_default.json"), saveData + "/1/FlagData.json");
+    const std::string newFlags = ReadFile(Fixtures::Require("nrbf/flags_small.json"));
     const std::string journal = Platform::SaveJournal::Encode({
         {Platform::JournalStep::Kind::Write, "1/FlagData.json", newFlags},
         {Platform::JournalStep::Kind::MakeFolder, "3", ""},
@@ -189,10 +221,10 @@ TEST_F(SaveToolTest, AWaitingJournalIsReportedAndRecovered) {
     EXPECT_NE(check.out.find("Journal.txt: an unfinished save of 3 changes"), std::string::npos) << check.out;
     EXPECT_NE(check.out.find("1 records in 1 slots, 0 damaged"), std::string::npos) << check.out;
 
-    const ToolRun refused = Tool("rewrite " + kFixtures + "flags_small.json " + saveData + "/1/FlagData.json");
+    const ToolRun refused = Tool("rewrite " + Fixtures::Require("nrbf/flags_small.json") + " " + saveData + "/1/FlagData.json");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("recover"), std::string::npos) << refused.err;
-    EXPECT_EQ(ReadFile(saveData + "/1/FlagData.json"), ReadFile(kFixtures + "flags_default.json"));
+    EXPECT_EQ(ReadFile(saveData + "/1/FlagData.json"), ReadFile(Fixtures::Require("nrbf/flags_default.json")));
 
     const ToolRun recovered = Tool("recover " + saveData);
     EXPECT_EQ(recovered.status, 0) << recovered.err;

@@ -36,7 +36,7 @@ float LargestStep(const std::vector<float>& s, size_t from, size_t to) {
 
 std::vector<std::filesystem::path> Recipes() {
     std::vector<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TWOROOMS_CONTENT_DIR) / "sounds"))
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TWOROOMS_TESTS_DIR) / ".." / "content" / "sounds"))
         if (entry.path().extension() == ".sound") paths.push_back(entry.path());
     std::sort(paths.begin(), paths.end());
     return paths;

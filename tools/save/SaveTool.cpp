@@ -10,6 +10,7 @@
 #include "platform/files/TextFile.h"
 #include "platform/files/SaveJournal.h"
 #include "tools/save/AnyRecord.h"
+#include "tools/save/GameCheck.h"
 
 namespace {
 
@@ -21,6 +22,15 @@ const char* const kUsage =
     "       tworooms-save rewrite IN.json OUT.json\n"
     "       tworooms-save check SAVEDATA_FOLDER\n"
     "       tworooms-save recover SAVEDATA_FOLDER\n";
+
+const char* const kHelp =
+    "\n"
+    "  show FILE.json        print a record's data (FlagData, ViewData or ItemData) as JSON\n"
+    "  write KIND IN OUT     write the data of IN.json (flags, items or view) as a record\n"
+    "                        OUT.json, for save slot N (--slot N, default 1)\n"
+    "  rewrite IN OUT        read a record and write it again as the game would\n"
+    "  check SAVEDATA        list the damaged records in every slot folder of SAVEDATA\n"
+    "Exit code 0 when done, 1 for a damaged record or a failed write, 2 for a wrong command line.\n";
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -42,6 +52,10 @@ std::vector<std::string> RecordNamesIn(const std::string& folder) {
 }  // namespace
 
 int SaveTool::Run(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out_ << kUsage << kHelp;
+        return 0;
+    }
     std::vector<std::string> words;
     int slot = 1;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -164,6 +178,7 @@ int SaveTool::Check(const std::string& saveDataFolder) {
             out_ << file << ": " << status.reason << "\n";
         }
     }
+    damaged += GameCheck(saveDataFolder, out_).Report(slots);
     out_ << records << " records in " << slots.size() << " slots, " << damaged << " damaged\n";
     return damaged > 0 ? 1 : 0;
 }

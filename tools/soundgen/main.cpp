@@ -9,6 +9,11 @@
 #include "SoundRecipe.h"
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << "usage: soundgen RECIPE.sound OUT.wav\n"
+                     "Renders a sound recipe into a 44.1 kHz 16-bit mono WAV file.\n";
+        return 0;
+    }
     if (argc != 3) {
         std::cerr << "usage: soundgen RECIPE.sound OUT.wav\n";
         return 2;

@@ -1,13 +1,17 @@
 // The app's ad entities on the simulated network: a closed ad is followed by a new
-// load (and only once it has loaded is a reward ready again), a failed load is not
-// retried until the next Init, and an answer for a load that was replaced is dropped.
+// load (and only once it has loaded is a reward ready again), a failed load is tried
+// again after a growing wait, one load runs at a time per kind, and nothing is
+// requested without consent (non-personalised after a decline).
 #include <gtest/gtest.h>
 
 #include "app/ads/AdNet.h"
 #include "app/ads/AdNetConfig.h"
 #include "app/ads/AdNetInterstitial.h"
 #include "app/ads/AdNetReward.h"
+#include "app/ads/AdRetry.h"
 #include "platform/ads/AdNetworkSettings.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/ads/SimulatedConsent.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -22,6 +26,7 @@ protected:
         config.unitID_AND_BN = "bn";
         config.unitID_AND_IS = "is";
         config.unitID_AND_RW = "rw";
+        Platform::SimulatedConsent::StoreAnswer("consented");
     }
     ~AdNetTest() override {
         AdNet::Get().Reset();
@@ -31,6 +36,16 @@ protected:
         for (Platform::SceneObject* root : live.scene->Roots())
             if (root->Name() == "AdOverlay" && !root->IsDestroyed()) return root;
         return nullptr;
+    }
+    int Requests(Platform::AdKind kind, bool* nonPersonalised = nullptr) {
+        auto& network = dynamic_cast<Platform::SimulatedAdNetwork&>(live.engine.Ads());
+        int count = 0;
+        for (const auto& request : network.Requests())
+            if (request.kind == kind) {
+                ++count;
+                if (nonPersonalised) *nonPersonalised = request.nonPersonalised;
+            }
+        return count;
     }
     void CloseAd() {
         ASSERT_NE(Overlay(), nullptr);
@@ -71,7 +86,7 @@ TEST_F(AdNetTest, AClosedRewardIsReadyAgainOnlyAfterItsNewLoad) {
     EXPECT_TRUE(ads.RewardIsLoaded());
 }
 
-TEST_F(AdNetTest, AFailedLoadIsNotRetriedUntilTheNextInit) {
+TEST_F(AdNetTest, AFailedLoadIsTriedAgainAfterItsWait) {
     AdNetworkSettings::Current().fillRate = 0;
     AdNet& ads = AdNet::Get();
     ads.Init(config);
@@ -82,37 +97,88 @@ TEST_F(AdNetTest, AFailedLoadIsNotRetriedUntilTheNextInit) {
     ads.ShowInterstitial();
     EXPECT_EQ(Overlay(), nullptr);
 
+    // The first try again is 10 s after the failure; its load takes 1 s.
     AdNetworkSettings::Current().fillRate = 1;
-    live.Wait(5.0f);
+    live.Wait(9.5f);
     EXPECT_FALSE(ads.RewardIsLoaded());
-    EXPECT_FALSE(ads.GetInterstitial()->IsReady());
-
-    ads.Init(config);  // the next visit of the title
-    live.Wait(1.1f);
+    EXPECT_EQ(Requests(Platform::AdKind::Rewarded), 1);
+    live.Wait(1.7f);
     EXPECT_TRUE(ads.RewardIsLoaded());
     EXPECT_TRUE(ads.GetInterstitial()->IsReady());
+    EXPECT_EQ(Requests(Platform::AdKind::Rewarded), 2);
     EXPECT_EQ(rewards, 0);
 }
 
-TEST_F(AdNetTest, AnAnswerForAReplacedLoadIsDropped) {
+TEST_F(AdNetTest, OneLoadRunsAtATimePerKind) {
     AdNet& ads = AdNet::Get();
     ads.Init(config);
     live.Wait(0.5f);
-    // A second Init while the first loads: the first answer (at 1.0 s) is stale.
+    // A second Init (the title visited again) and a reload while the first loads:
+    // no second request, the first answer counts.
     ads.Init(config);
+    ads.GetReward()->LoadAd();
     live.Wait(0.6f);
-    EXPECT_FALSE(ads.RewardIsLoaded());
-    live.Wait(0.5f);
     EXPECT_TRUE(ads.RewardIsLoaded());
+    EXPECT_EQ(Requests(Platform::AdKind::Rewarded), 1);
+    EXPECT_EQ(Requests(Platform::AdKind::Interstitial), 1);
+    // A loaded ad is kept by the next Init.
+    ads.Init(config);
+    EXPECT_TRUE(ads.RewardIsLoaded());
+    EXPECT_EQ(Requests(Platform::AdKind::Rewarded), 1);
+}
 
-    // The same within one entity: a reload while a load runs.
-    ads.GetReward()->LoadAd();
-    live.Wait(0.5f);
-    ads.GetReward()->LoadAd();
-    live.Wait(0.6f);
-    EXPECT_FALSE(ads.RewardIsLoaded());
-    live.Wait(0.5f);
-    EXPECT_TRUE(ads.RewardIsLoaded());
+TEST_F(AdNetTest, NothingIsRequestedWithoutConsentAndADeclineIsNonPersonalised) {
+    Platform::SimulatedConsent::StoreAnswer("");
+    AdNet& ads = AdNet::Get();
+    ads.Init(config);
+    ads.SetBanner();
+    live.Wait(11.5f);
+    for (auto kind : {Platform::AdKind::Banner, Platform::AdKind::Interstitial, Platform::AdKind::Rewarded})
+        EXPECT_EQ(Requests(kind), 0);
+    EXPECT_FALSE(ads.BannerIsShown());
+
+    Platform::SimulatedConsent::StoreAnswer("declined");
+    ads.ConsentChanged();
+    ads.SetBanner();
+    live.Wait(1.1f);
+    bool nonPersonalised = false;
+    EXPECT_EQ(Requests(Platform::AdKind::Rewarded, &nonPersonalised), 1);
+    EXPECT_TRUE(nonPersonalised);
+    EXPECT_EQ(Requests(Platform::AdKind::Banner, &nonPersonalised), 1);
+    EXPECT_TRUE(nonPersonalised);
+    EXPECT_TRUE(ads.BannerIsShown());
+
+    Platform::SimulatedConsent::StoreAnswer("consented");
+    ads.ConsentChanged();
+    EXPECT_EQ(Requests(Platform::AdKind::Interstitial, &nonPersonalised), 2);
+    EXPECT_FALSE(nonPersonalised);
+}
+
+// The waits between tries: 10 s doubling up to 5 minutes, back to 10 s when a load
+// works or the network comes back (then the pending try is due at once).
+TEST(AdRetryTest, WaitsGrowAndStartOver) {
+    Ember::AdRetry retry;
+    int loads = 0;
+    float now = 0;
+    const float expected[] = {10, 20, 40, 80, 160, 300, 300};
+    for (float wait : expected) {
+        retry.Failed(now, [&] { ++loads; });
+        retry.Tick(now + wait - 0.1f);
+        EXPECT_EQ(loads, 0) << "before a wait of " << wait;
+        retry.Tick(now + wait);
+        EXPECT_EQ(loads, 1) << "after a wait of " << wait;
+        loads = 0;
+        now += wait;
+    }
+    retry.Failed(now, [&] { ++loads; });
+    retry.NetworkBack();
+    retry.Tick(now);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(retry.NextWait(), Ember::AdRetry::kFirstWait);
+    retry.Failed(now, [&] { ++loads; });
+    retry.Reset();
+    retry.Tick(now + 1000);
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(AdNetTest, TheInterstitialReloadsAfterItCloses) {

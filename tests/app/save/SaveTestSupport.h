@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files/Files.h"
+#include "tests/Fixtures.h"
 
 namespace SaveTest {
 
@@ -22,12 +23,10 @@ inline void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-inline std::string FixturePath(const std::string& file) { return std::string(TWOROOMS_FIXTURES_DIR) + "/nrbf/" + file; }
-inline std::string Fixture(const std::string& file) { return ReadFile(FixturePath(file)); }
-inline std::vector<uint8_t> FixtureBytes(const std::string& file) {
-    std::string text = Fixture(file);
-    return {text.begin(), text.end()};
-}
+// The reference records of tests/fixtures/nrbf/ (see tests/Fixtures.h).
+inline std::string FixturePath(const std::string& file) { return Fixtures::Require("nrbf/" + file); }
+inline std::string Fixture(const std::string& file) { return Fixtures::Read("nrbf/" + file); }
+inline std::vector<uint8_t> FixtureBytes(const std::string& file) { return Fixtures::ReadBytes("nrbf/" + file); }
 
 // "" when the two byte strings are equal, else where and how they first differ,
 // so that a failing comparison of long streams prints a short message.

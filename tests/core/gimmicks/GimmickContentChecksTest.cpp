@@ -27,30 +27,6 @@ protected:
     Platform::Scene& CurrentScene() { return *main->GetObject()->GetScene(); }
 };
 
-TEST_F(GimmickContentChecksTest, FlagKeysAreCheckedAgainstTheRoomsTable) {
-    Build();
-    auto* key = Add<QueueInputGimmick>("Main", "QI__Pad_1");
-    key->inputFlag.SetID("Input");  // fine: a text
-    auto* unlocker = Add<UnlockerGimmick>("Main", "UL__Pad");
-    unlocker->unlockFlag.SetID("Input");  // a text read as a boolean
-    unlocker->flagEquals.groups.resize(2);
-    unlocker->flagEquals.groups[0].type = FlagInputType::ValS;
-    unlocker->flagEquals.groups[0].valueStringL = Str("Typo");  // not in the table
-    unlocker->flagEquals.groups[1].type = FlagInputType::FlagS;
-    unlocker->flagEquals.groups[1].flagStringL = Str("Input");
-    unlocker->flagEquals.groups[1].flagStringR = Str("Open");  // a boolean read as a text
-    auto* lock = key->GetObject()->AddComponent<GimmickLock>();
-    lock->abortFlagEqualGroup.groups.resize(1);
-    lock->abortFlagEqualGroup.groups[0].valueBoolL = Bool("Open");  // fine
-    EXPECT_EQ(Found(GimmickContentChecks::FlagKeys(CurrentScene())),
-              (std::vector<std::string>{
-                  "EscGame/Views/Units/V__Main/UL__Pad#component.unlockFlag: flag key 'Input' holds a text in the "
-                  "default table, a boolean is read here",
-                  "EscGame/Views/Units/V__Main/UL__Pad#component.flagEquals[0]: flag key 'Typo' is not in the default table",
-                  "EscGame/Views/Units/V__Main/UL__Pad#component.flagEquals[1].flagStringR: flag key 'Open' holds a "
-                  "boolean in the default table, a text is read here"}));
-}
-
 TEST_F(GimmickContentChecksTest, AttachPlacesNeedARespondChildPerUsableItem) {
     Build();
     auto* place = Add<AttachItemGimmick>("Main", "AI__Hook");

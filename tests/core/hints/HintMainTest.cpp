@@ -16,6 +16,7 @@
 #include "core/main/UnitGetter.h"
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/ads/AdOverlay.h"
+#include "platform/ads/SimulatedConsent.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ protected:
         return panel;
     }
     void StartAds() {
+        // As after the consent scene: the player agreed.
+        Platform::SimulatedConsent::StoreAnswer("consented");
         Ember::AdNetConfig conf;
         conf.unitID_AND_BN = "bn";
         conf.unitID_AND_IS = "is";

@@ -14,6 +14,7 @@
 #include "app/save/SaveGraphJson.h"
 #include "game/flags/DefaultFlag.h"
 #include "platform/files/Files.h"
+#include "tests/Fixtures.h"
 
 namespace {
 
@@ -22,11 +23,10 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const std::string kFixtures = std::string(TWOROOMS_FIXTURES_DIR) + "/nrbf/";
 
 TEST(DefaultFlag, HoldsTheTableInOrder) {
     const Ember::FlagDictionary flags = Quince::DefaultFlag().GetDictionary();
-    std::string expected = ReadFile(kFixtures + "flags_default.expected.json");
+    std::string expected = Fixtures::Read("nrbf/flags_default.expected.json");
     expected.pop_back();  // the trailing "\n"
     EXPECT_EQ(Ember::SaveGraphJson::ToText(flags), expected);
     EXPECT_EQ(flags.Count(), 249);
@@ -57,7 +57,7 @@ TEST(DefaultFlag, NewGameRecordIsTheReferenceRecord) {
     const std::string saved = ReadFile(dataFolder + "/SaveData/1/FlagData.json");
     Platform::Files::SetDataFolder(previous);
     std::filesystem::remove_all(dataFolder);
-    EXPECT_TRUE(saved == ReadFile(kFixtures + "flags_default.json")) << "the record differs from flags_default.json";
+    EXPECT_TRUE(saved == Fixtures::Read("nrbf/flags_default.json")) << "the record differs from flags_default.json";
 }
 
 }  // namespace

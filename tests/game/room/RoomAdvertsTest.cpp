@@ -8,6 +8,7 @@
 #include "app/ads/AdNetConfig.h"
 #include "game/room/RoomAdverts.h"
 #include "platform/ads/AdNetworkSettings.h"
+#include "platform/ads/SimulatedConsent.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
         return nullptr;
     }
     void StartAsTheTitleDoes() {
+        Platform::SimulatedConsent::StoreAnswer("consented");  // as after the consent scene
         AdNet::Get().Init(config);
         AdNet::Get().SetBannerTransform(AdSize::AdaptiveFullWidth(), Platform::AdPosition::Bottom);
     }

@@ -102,8 +102,8 @@ TEST(SceneFileTest, RefusesBadContentWithFileLineAndName) {
         const char* expected;
     };
     const Case kCases[] = {
-        {"unknown type", "  - name: A\n    components: [ NoSuchThing ]\n", "test.yaml:4: object 'A': unknown component type 'NoSuchThing'"},
-        {"unknown field", "  - name: A\n    components:\n      - TestProbe: { colour: 1 }\n", "test.yaml:5: component 'TestProbe' on 'A': unknown field 'colour'"},
+        {"unknown type", "  - name: A\n    components: [ NoSuchThing ]\n", "test.yaml:4: unknown component type 'NoSuchThing'"},
+        {"unknown field", "  - name: A\n    components:\n      - TestProbe: { colour: 1 }\n", "test.yaml:5: unknown field 'colour' (component TestProbe)"},
         {"dangling reference", "  - name: A\n    components:\n      - TestProbe: { target: Nowhere }\n", "test.yaml:5: field 'target': no object 'Nowhere'"},
         {"wrong value type", "  - name: A\n    components:\n      - TestProbe: { count: many }\n", "test.yaml:5: field 'count' wants a whole number"},
         {"reference without fitting component", "  - name: A\n    components:\n      - TestProbe: { image: . }\n", "reference '.': object 'A' has no fitting component"},

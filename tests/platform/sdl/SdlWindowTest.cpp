@@ -160,5 +160,67 @@ TEST(SdlWindowNoDisplay, SaysSoInOneLineAndHowToRunHeadless) {
     EXPECT_NE(log.Lines()[0].text.find("--headless"), std::string::npos);
 }
 
+TEST_F(SdlWindowTest, TheIconIsTheGamesPictureAndAMissingOneIsReported) {
+    EXPECT_TRUE(window.SetIcon(std::string(TWOROOMS_TESTS_DIR) + "/../content/pictures/ui/app_icon.svg"));
+    LogCapture log;
+    EXPECT_FALSE(window.SetIcon("no/such/icon.svg"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no/such/icon.svg"));
+}
+
+// The loop draws while something moves and the frame after it stops, then only when
+// an event may change the picture; hidden, the game clock and drawing hold.
+TEST_F(SdlWindowTest, SettledGameIsNotDrawnAgainAndHiddenHoldsTheClock) {
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(window.RunOneFrame(engine));
+            SDL_Delay(2);
+        }
+    };
+    frames(2);
+    ASSERT_TRUE(window.IsSettled());
+    const long long settled = window.FramesDrawn();
+    frames(10);
+    EXPECT_EQ(window.FramesDrawn(), settled) << "nothing moves: nothing is drawn";
+
+    float value = 0;
+    engine.Tweens().To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.05f);
+    for (int i = 0; i < 500 && value < 1.0f; ++i) frames(1);
+    ASSERT_EQ(value, 1.0f);
+    EXPECT_GE(window.FramesDrawn(), settled + 2) << "a running tween is drawn";
+    frames(1);
+    EXPECT_TRUE(window.IsSettled());
+    const long long afterTween = window.FramesDrawn();
+    frames(5);
+    EXPECT_EQ(window.FramesDrawn(), afterTween) << "the tween's last frame was drawn once, then nothing";
+
+    PushMouse(SDL_MOUSEMOTION, 300, 300);
+    frames(1);
+    EXPECT_EQ(window.FramesDrawn(), afterTween) << "a pointer moving over the window without a press changes nothing";
+    PushMouse(SDL_MOUSEBUTTONDOWN, 300, 300);
+    frames(1);
+    EXPECT_EQ(window.FramesDrawn(), afterTween + 1) << "a press is drawn";
+    EXPECT_FALSE(window.IsSettled()) << "while the pointer is held";
+    PushMouse(SDL_MOUSEBUTTONUP, 300, 300);
+    frames(2);
+    EXPECT_TRUE(window.IsSettled());
+
+    window.Hide();
+    frames(1);
+    ASSERT_TRUE(window.IsHidden());
+    const float clock = engine.GetClock().UnscaledTime();
+    const long long hidden = window.FramesDrawn();
+    engine.Tweens().To<float>([&] { return value; }, [&](float v) { value = v; }, 2.0f, 0.05f);
+    SDL_Delay(100);
+    frames(5);
+    EXPECT_EQ(engine.GetClock().UnscaledTime(), clock) << "hidden, the game clock holds";
+    EXPECT_EQ(value, 1.0f) << "hidden, tweens hold";
+    EXPECT_EQ(window.FramesDrawn(), hidden);
+    window.Show();
+    frames(1);
+    EXPECT_FALSE(window.IsHidden());
+    EXPECT_GT(window.FramesDrawn(), hidden);
+    EXPECT_LT(engine.GetClock().UnscaledTime() - clock, 0.09f) << "the time spent hidden is not game time";
+}
+
 }  // namespace
 }  // namespace Platform
