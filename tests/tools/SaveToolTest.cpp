@@ -164,7 +164,9 @@ TEST_F(SaveToolTest, HostileFilesAreDamagedWithoutHangingOrAborting) {
     }
     const ToolRun check = Tool("check " + folder_ + "/SaveData");
     EXPECT_EQ(check.status, 1) << check.err;
-    EXPECT_NE(check.out.find("8 records in 1 slots, 8 damaged"), std::string::npos) << check.out;
+    // The plain files are read as records; the three records of the game that are no
+    // plain file are reported for the slot.
+    EXPECT_NE(check.out.find("4 records in 1 slots, 7 damaged"), std::string::npos) << check.out;
     EXPECT_EQ(Tool("show " + slot + "/None.json").err, "tworooms-save: " + slot + "/None.json: there is no such file\n");
 }
 

@@ -1,7 +1,6 @@
 #include "tools/save/SaveTool.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 
 #include "app/save/RecordFile.h"
@@ -34,19 +33,6 @@ const char* const kHelp =
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// The names in a slot folder that stand for records: every "*.json", whatever it is
-// (a folder, a FIFO or a link in a record's place is a damaged record, not nothing).
-std::vector<std::string> RecordNamesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (EndsWith(name, ".json")) names.push_back(name);  // not temporary files and kept damaged copies
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace
@@ -167,8 +153,10 @@ int SaveTool::Check(const std::string& saveDataFolder) {
     int damaged = 0;
     for (const std::string& slot : slots) {
         const std::string folder = saveDataFolder + "/" + slot;
-        std::vector<std::string> names = RecordNamesIn(folder);
+        std::vector<std::string> names = files.ListFiles(folder);
+        std::sort(names.begin(), names.end());
         for (const std::string& name : names) {
+            if (!EndsWith(name, ".json")) continue;  // temporary files and kept damaged copies
             const std::string file = folder + "/" + name;
             AnyRecord record(AnyRecord::KindOfFileName(file));
             ++records;
