@@ -3,11 +3,13 @@
 //                                     (within 0.005; "missing" when there must be none)
 //   expect-master-volume <value>      the program's output volume (0 while muted)
 // Whole-number preferences are checked with expect-pref.
+#include <cfloat>
 #include <cmath>
 #include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/program/ScenarioRunner.h"
+#include "platform/program/ScenarioValues.h"
 
 namespace Quince {
 namespace {
@@ -18,13 +20,7 @@ using Platform::ScenarioRunner;
 constexpr float kTolerance = 0.005f;
 
 bool ParseNumber(const std::string& text, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    return Platform::ScenarioValues::Number(text, -FLT_MAX, FLT_MAX, out);
 }
 
 std::string Shown(float v) {
