@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "app/save/RecordFile.h"
 #include "platform/files/Files.h"
 #include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
@@ -46,14 +47,15 @@ std::string ResolveName(std::string_view typeName, std::string_view slotName) {
     return std::string(slotName.empty() ? typeName : slotName);
 }
 
-// Before a damaged record file is replaced, it is renamed to the first free
-// "<file>.damaged", "<file>.damaged-2", ... so that it can still be looked at or repaired.
+// Before a damaged record file is replaced, it (or the folder, FIFO or link in its
+// place) is renamed to the first free "<file>.damaged", "<file>.damaged-2", ... so
+// that it can still be looked at or repaired.
 bool KeepDamagedFile(const std::string& path, const std::string& name) {
     if (!DamagedPaths().count(path)) return true;
     auto& system = Files::System();
-    if (system.IsFile(path)) {
+    if (RecordFile::Exists(path)) {
         std::string keptPath = path + ".damaged";
-        for (int n = 2; system.IsFile(keptPath) || system.IsFolder(keptPath); ++n)
+        for (int n = 2; RecordFile::Exists(keptPath); ++n)
             keptPath = path + ".damaged-" + std::to_string(n);
         if (FileStatus status = system.RenameFile(path, keptPath); !status) {
             Log::Error(kPrefix + "壊れた" + name + ".jsonを残せないので保存しないよ〜 (" + status.error + ")");
@@ -218,29 +220,22 @@ bool JsonSaveModel::LoadRecordFile(SaveRecord& data, std::string_view typeName, 
     if (!HasSlot(slot)) Log::Error(SlotMissing(slot));
     const std::string name = ResolveName(typeName, slotName);
     const std::string path = GetSaveFilePath(name, slot);
-    auto& system = Files::System();
-    if (!system.IsFile(path)) {
-        Log::Error(kPrefix + name + ".jsonがないよ〜");
-        return false;
+    const RecordFileStatus status = RecordFile::Read(path, data);
+    switch (status.state) {
+        case RecordFileState::Read: DamagedPaths().erase(path); return true;
+        case RecordFileState::Missing: Log::Error(kPrefix + name + ".jsonがないよ〜"); return false;
+        case RecordFileState::Unreadable:
+            Log::Error(kPrefix + name + ".jsonを読めなかったよ〜 (" + status.reason + ")");
+            return false;
+        case RecordFileState::Damaged: break;
     }
-    std::string text;
-    if (FileStatus status = system.ReadFile(path, text); !status) {
-        Log::Error(kPrefix + name + ".jsonを読めなかったよ〜 (" + status.error + ")");
-        return false;
-    }
-    std::string error;
-    if (text.empty()) error = "the file is empty";
-    if (!error.empty() || !data.FromJson(text, error)) {
-        Log::Error(kPrefix + "スロット" + std::to_string(slot) + "の" + name + ".jsonは壊れているよ〜 (" + error + ")");
-        DamagedPaths().insert(path);
-        return false;
-    }
-    DamagedPaths().erase(path);
-    return true;
+    Log::Error(kPrefix + "スロット" + std::to_string(slot) + "の" + name + ".jsonは壊れているよ〜 (" + status.reason + ")");
+    DamagedPaths().insert(path);
+    return false;
 }
 
 bool JsonSaveModel::HasRecordFile(std::string_view typeName, int slot, std::string_view slotName) {
-    return Files::System().IsFile(GetSaveFilePath(ResolveName(typeName, slotName), slot));
+    return RecordFile::Exists(GetSaveFilePath(ResolveName(typeName, slotName), slot));
 }
 
 }  // namespace Ember

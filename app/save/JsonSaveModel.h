@@ -4,8 +4,9 @@
 // operations are static and synchronous; nothing is cached, every Load reads the
 // file again and every Save replaces it whole (atomically).
 //
-// Damaged records (not JSON, bad Base64, a broken stream) are reported with one
-// log line and read as no record. A damaged file is never changed by reading it;
+// Damaged records (not JSON, bad Base64, a broken stream; a folder, FIFO, device,
+// dangling link or huge file in a record's place: see RecordFile) are reported with
+// one log line and read as no record. A damaged file is never changed by reading it;
 // when a record found damaged is saved again, the damaged file is first kept
 // beside it as "<name>.json.damaged" instead of being overwritten.
 //
@@ -48,6 +49,7 @@ public:
         if (!LoadRecordFile(*record, T::kTypeName, slot, slotName)) return nullptr;
         return record;
     }
+    // True when anything is at the record's path, a damaged record included.
     template <class T>
     static bool HasData(int slot, std::string_view slotName = {}) {
         return HasRecordFile(T::kTypeName, slot, slotName);

@@ -1,6 +1,7 @@
 #include "app/save/SaveGraphJson.h"
 
 #include <limits>
+#include <new>
 #include <set>
 
 namespace Ember {
@@ -87,8 +88,11 @@ std::optional<SaveGraph> SaveGraphJson::FromText(SaveGraphKind kind, std::string
     Json json;
     try {
         json = Json::parse(text, noteKeys);
-    } catch (const Json::parse_error& parseError) {
-        error = std::string("not JSON: ") + parseError.what();
+    } catch (const Json::exception& jsonError) {  // parse errors, numbers out of range...
+        error = std::string("not JSON: ") + jsonError.what();
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        error = "too large to read";
         return std::nullopt;
     }
     if (repeated) {

@@ -5,12 +5,16 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/files/TextFile.h"
 
 namespace Ember {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kMaxReasonBytes = 300;
+// A record is one flat object; a text nested deeper is no record, whatever it holds.
+constexpr int kMaxDepth = 64;
 
 // Reasons quote the damaged text (keys, type names, JSON tokens): keep them on one
 // line and short enough for a log line, cut on a UTF-8 character boundary.
@@ -105,13 +109,23 @@ bool SaveRecord::FromJson(std::string_view text, std::string& error) {
 }
 
 bool SaveRecord::ReadJson(std::string_view text, std::string& error) {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    text = Platform::TextFile::WithoutByteOrderMark(text);
     if (ReadCompactRecord(text, binary, saveSlotNo)) return OnAfterDeserialize(error);
     nlohmann::json json;
+    const auto shallow = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxDepth) throw std::length_error("nested deeper than " + std::to_string(kMaxDepth));
+        return true;
+    };
     try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& parseError) {
-        error = std::string("not JSON: ") + parseError.what();
+        json = nlohmann::json::parse(text, shallow);
+    } catch (const nlohmann::json::exception& jsonError) {  // parse errors, numbers out of range...
+        error = std::string("not JSON: ") + jsonError.what();
+        return false;
+    } catch (const std::length_error& deep) {
+        error = std::string("not a record: ") + deep.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        error = "not a record: too large to read";
         return false;
     }
     if (!json.is_object()) {

@@ -1,14 +1,12 @@
 // Content registration of the text tables and the localisers that read them. A text
 // asset field names a plain text file by content path, read whole at load.
-#include <fstream>
-#include <sstream>
-
 #include "app/text/CSVLocalizeViewer.h"
 #include "app/text/ScriptableTextData.h"
 #include "app/text/TextAsset.h"
 #include "app/text/TextDataLocalizeViewer.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/Text.h"
 
 template <> struct Platform::FieldCodec<std::shared_ptr<const Ember::TextAsset>> {
@@ -16,14 +14,12 @@ template <> struct Platform::FieldCodec<std::shared_ptr<const Ember::TextAsset>>
         v = nullptr;
         std::string path;
         if (n.IsNull() || !ReadScalar(n, path, c, "a content path")) return;
-        std::ifstream in(ContentRoot::Resolve(path), std::ios::binary);
-        if (!in) {
-            c.Error(n, "field '" + c.currentField + "': text file '" + path + "' not found");
+        std::string text;
+        if (Platform::FileStatus status = Platform::TextFile::Read(ContentRoot::Resolve(path), text); !status) {
+            c.Error(n, "field '" + c.currentField + "': text file '" + path + "' cannot be read (" + status.error + ")");
             return;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        v = std::make_shared<const Ember::TextAsset>(Ember::TextAsset{path, text.str()});
+        v = std::make_shared<const Ember::TextAsset>(Ember::TextAsset{path, std::move(text)});
     }
 };
 

@@ -20,6 +20,7 @@ void PopMovieGimmick::PlayMovie(Ember::Action complete) {
     sequence->Append(tweens.Scale(*shown, {1, 1, 1}, duration)->SetEase(Platform::Ease::OutBack))
         .AppendInterval(holdTime)
         .AppendCallback(std::move(complete));
+    sequence->SetLink(*GetObject());
 }
 
 }  // namespace EG

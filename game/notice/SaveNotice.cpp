@@ -1,24 +1,29 @@
 #include "game/notice/SaveNotice.h"
 
 #include "app/save/JsonSaveModel.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Quince {
 
 void SaveNotice::Update(float deltaTime) {
-    if (!Ember::JsonSaveModel::HasUnsavedRecords()) {
-        notified_ = false;
+    Platform::Engine* engine = Platform::Engine::Get();
+    const bool recordsWait = Ember::JsonSaveModel::HasUnsavedRecords();
+    const bool preferencesWait = engine && engine->Prefs().HasUnsavedValues();
+    if (!recordsWait) notified_ = false;
+    if (!recordsWait && !preferencesWait) {
         sinceRetry_ = 0;
         return;
     }
-    if (!notified_) {
+    if (recordsWait && !notified_) {
         notified_ = true;
         if (panel) panel->SetActive(true);
     }
     sinceRetry_ += deltaTime;
     if (sinceRetry_ < retrySeconds) return;
     sinceRetry_ = 0;
-    Ember::JsonSaveModel::RetryUnsavedRecords();
+    if (recordsWait) Ember::JsonSaveModel::RetryUnsavedRecords();
+    if (preferencesWait) engine->Prefs().RetrySave();
 }
 
 bool SaveNotice::WantsFrames() const { return Ember::JsonSaveModel::HasUnsavedRecords(); }

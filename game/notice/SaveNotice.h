@@ -2,7 +2,8 @@
 // The notice that progress cannot be saved (a full disk, a read-only data folder).
 // It shows its panel once when a record could not be written and not again until
 // saving has worked; meanwhile it tries the writes again every few seconds, so the
-// progress kept in memory reaches the disk as soon as it can. The game scene holds it.
+// progress kept in memory (and preferences that could not be written) reaches the
+// disk as soon as it can. The game scene holds it.
 #include "platform/scene/Component.h"
 
 namespace Platform {

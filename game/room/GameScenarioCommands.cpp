@@ -4,11 +4,13 @@
 //   expect-scene-request <scene name>   the last scene change asked for that scene
 //                                       (loaded, about to load, or failed to build)
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/main/GameEntry.h"
 #include "game/GameRegistration.h"
 #include "platform/program/ScenarioRunner.h"
+#include "platform/program/ScenarioValues.h"
 
 namespace Quince {
 namespace {
@@ -19,14 +21,7 @@ using Platform::ScenarioRunner;
 bool GameEntryCommand(ScenarioRunner&, const ScenarioLine& line, std::string& failure) {
     int slot = 0;
     bool parsed = false;
-    if (line.args.size() == 3) {
-        try {
-            size_t used = 0;
-            slot = std::stoi(line.args[2], &used);
-            parsed = used == line.args[2].size() && slot >= 1;
-        } catch (...) {
-        }
-    }
+    if (line.args.size() == 3) parsed = Platform::ScenarioValues::Integer(line.args[2], 1, INT32_MAX, slot);
     if (!parsed || (line.args[1] != "new" && line.args[1] != "continue")) {
         failure = "usage: game-entry <new|continue> <slot 1 or more>";
         return false;

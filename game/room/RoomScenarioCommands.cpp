@@ -2,6 +2,7 @@
 // expect-view, and expect-saved (which reads the slot's record files from disk).
 // Room n is the EscGameMain of scene "Room<n>Scene"; for room 1 without such a
 // scene (a room scene on its own), the first EscGameMain of the loaded scenes.
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/JournalFileSystem.h"
 #include "platform/program/ScenarioRunner.h"
+#include "platform/program/ScenarioValues.h"
 
 namespace Quince {
 namespace {
@@ -53,13 +55,7 @@ EscGameMain* FindRoom(ScenarioRunner& runner, const std::string& room, std::stri
 }
 
 bool ParseInt(const std::string& text, int& out) {
-    try {
-        size_t used = 0;
-        out = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    return Platform::ScenarioValues::Integer(text, INT32_MIN, INT32_MAX, out);
 }
 
 // Whether the argument was written in quotes (then it is a text, even "true").

@@ -36,6 +36,7 @@ void SceneMovie::EnterMovie(Ember::Action complete) {
     grow->SetEase(Platform::Ease::OutExpo);
     seq = engine->Tweens().NewSequence();
     seq->AppendInterval(1.0f).Append(grow).OnComplete([complete] { Finish(complete); });
+    seq->SetLink(*GetObject());
 }
 
 void SceneMovie::ExitMovie(Ember::Action complete) {
@@ -55,6 +56,7 @@ void SceneMovie::ExitMovie(Ember::Action complete) {
     shrink->SetEase(Platform::Ease::Linear);
     seq = engine->Tweens().NewSequence();
     seq->AppendInterval(0.5f).Append(shrink).AppendInterval(0.5f).OnComplete([complete] { Finish(complete); });
+    seq->SetLink(*GetObject());
 }
 
 }  // namespace Quince

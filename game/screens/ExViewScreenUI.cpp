@@ -83,7 +83,9 @@ void ExViewScreenUI::MoveLR(EG::ViewUnit* nowUnit, EG::ViewUnit* preUnit, float 
 void ExViewScreenUI::PlayPlayerMotion(const DT::MotionSequence& motion) {
     if (playerSeq) playerSeq->Complete();
     playerSeq = motion.GetMotionLength() > 0 ? motion.GetSequence() : nullptr;
-    if (playerSeq) playerSeq->Play();
+    if (!playerSeq) return;
+    playerSeq->SetLink(*GetObject());
+    playerSeq->Play();
 }
 
 void ExViewScreenUI::ShowPlayer(bool show) {

@@ -3,12 +3,14 @@
 //                                     (within 0.005; "missing" when there must be none)
 //   expect-master-volume <value>      the program's output volume (0 while muted)
 // Whole-number preferences are checked with expect-pref.
+#include <cfloat>
 #include <cmath>
 #include <string>
 
 #include "game/GameRegistration.h"
 #include "platform/engine/Engine.h"
 #include "platform/program/ScenarioRunner.h"
+#include "platform/program/ScenarioValues.h"
 
 namespace Quince {
 namespace {
@@ -19,13 +21,7 @@ using Platform::ScenarioRunner;
 constexpr float kTolerance = 0.005f;
 
 bool ParseNumber(const std::string& text, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    return Platform::ScenarioValues::Number(text, -FLT_MAX, FLT_MAX, out);
 }
 
 std::string Shown(float v) {

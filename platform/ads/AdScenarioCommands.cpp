@@ -9,6 +9,7 @@
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/program/ScenarioRunner.h"
+#include "platform/program/ScenarioValues.h"
 
 namespace Platform {
 namespace {
@@ -20,13 +21,7 @@ bool ParseBool(const std::string& text, bool& value) {
 }
 
 bool ParseSeconds(const std::string& text, float& value) {
-    try {
-        size_t used = 0;
-        value = std::stof(text, &used);
-        return used == text.size() && value >= 0;
-    } catch (...) {
-        return false;
-    }
+    return ScenarioValues::Number(text, 0, ScenarioValues::kMaxSeconds, value);
 }
 
 bool SetAdSetting(ScenarioRunner&, const ScenarioLine& line, std::string& failure) {
@@ -38,7 +33,7 @@ bool SetAdSetting(ScenarioRunner&, const ScenarioLine& line, std::string& failur
     const std::string& key = line.args[1];
     const std::string& value = line.args[2];
     bool ok = true;
-    if (key == "fill") ok = ParseSeconds(value, s.fillRate) && s.fillRate <= 1;
+    if (key == "fill") ok = ScenarioValues::Number(value, 0, 1, s.fillRate);
     else if (key == "load-seconds") ok = ParseSeconds(value, s.loadSeconds);
     else if (key == "reward-seconds") ok = ParseSeconds(value, s.rewardSeconds);
     else if (key == "interstitial-seconds") ok = ParseSeconds(value, s.interstitialSeconds);

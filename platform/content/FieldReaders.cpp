@@ -4,13 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/content/ContentRoot.h"
 #include "platform/content/SceneFile.h"
 #include "platform/content/SourceTags.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/files/TextFile.h"
 
 namespace Platform {
 
@@ -79,7 +78,11 @@ void ReadRecordFields(const TypeInfo& info, void* target, const YAML::Node& node
         return;
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
-        std::string key = it->first.as<std::string>();
+        if (!it->first.IsScalar()) {
+            context.Error(LineOf(it->first), "a field name is a text" + (outerField.empty() ? "" : " in '" + outerField + "'"));
+            continue;
+        }
+        const std::string& key = it->first.Scalar();
         const FieldInfo* field = info.FindField(key);
         if (!field) {
             context.Error(it->first, "unknown field '" + key + "'" +
@@ -191,8 +194,10 @@ void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
             context.Error(entry, "listener of '" + context.currentField + "' wants target and call");
             continue;
         }
-        std::string text = entry["target"].as<std::string>(), path, typeName;
-        std::string method = entry["call"].as<std::string>();
+        std::string text, method, path, typeName;
+        if (!ReadScalar(entry["target"], text, context, "a listener target path#Type") ||
+            !ReadScalar(entry["call"], method, context, "a method name"))
+            continue;
         SplitReference(text, path, typeName);
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         if (!type || !type->isComponent) {
@@ -258,19 +263,16 @@ void AssetCache::Store(const std::string& key, std::shared_ptr<const void> asset
 
 bool AssetCache::ReadFile(const std::string& path, const TypeInfo& info, void* target, LoadContext& context,
                           const SourceLocation& at) {
-    std::string full = ContentRoot::Resolve(path);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!TextFile::Read(ContentRoot::Resolve(path), text)) {
         context.Add(at, "field '" + context.currentField + "': asset '" + path + "' not found");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     LoadContext assetContext(path);
     assetContext.currentObject = context.currentObject;
     assetContext.collectsForCheck = context.collectsForCheck;
     try {
-        YAML::Node root = YAML::Load(text.str());
+        YAML::Node root = YAML::Load(text);
         TagSource(root, path);
         if (!root.IsMap()) {
             assetContext.Error(root, "an asset file holds a map of fields");

@@ -1,15 +1,14 @@
 #include "platform/content/SceneFile.h"
 
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "platform/content/ContentRoot.h"
 #include "platform/content/SourceTags.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -33,11 +32,20 @@ const std::set<std::string> kObjectKeys{"name", "active", "pos", "rot", "scale",
                                         "components", "children", "template", "with"};
 
 std::string ReadText(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    ok = TextFile::Read(path, text).ok;
+    return text;
+}
+
+// The text of a node that must be a scalar; false, with the problem reported at the
+// node's line, for a list or a map.
+bool ScalarText(const YAML::Node& node, std::string& text, LoadContext& context, const std::string& wanted) {
+    if (node.IsScalar()) {
+        text = node.Scalar();
+        return true;
+    }
+    context.Error(LineOf(node), wanted);
+    return false;
 }
 
 // ---- templates ----
@@ -198,7 +206,8 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
         return;
     }
     for (size_t i = 0; i < uses.size(); ++i) {
-        std::string path = uses[i].as<std::string>();
+        std::string path;
+        if (!ScalarText(uses[i], path, context, "uses: a template file is a content path")) continue;
         bool ok = false;
         const std::string fullPath = ContentRoot::Resolve(path);
         std::string text = ReadText(fullPath, ok);
@@ -222,7 +231,8 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
 // other than template/with override the template's.
 // The template a node instantiates; null (with the error) when it names none.
 const Template* FindTemplate(const YAML::Node& node, const Templates& templates, LoadContext& context, int depth) {
-    std::string name = node["template"].as<std::string>();
+    std::string name;
+    if (!ScalarText(node["template"], name, context, "template: wants a template name")) return nullptr;
     auto it = templates.find(name);
     if (it == templates.end()) {
         context.Error(node, "unknown template '" + name + "'");
@@ -347,7 +357,9 @@ private:
             if (node.IsDefined() && !node.IsNull()) context_.Error(raw, "an object is a map with a name");
             return nullptr;
         }
-        auto object = std::make_unique<SceneObject>(node["name"] ? node["name"].as<std::string>() : "Object");
+        std::string name = "Object";
+        if (node["name"]) ScalarText(node["name"], name, context_, "an object's name is a text");
+        auto object = std::make_unique<SceneObject>(name);
         object->blueprint = std::make_shared<Blueprint>(Blueprint{node, context_.File()});
         if (context_.collectsForCheck) context_.Remember(object.get(), context_.Locate(raw));
         for (auto it = node.begin(); it != node.end(); ++it)
@@ -544,12 +556,14 @@ std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadCon
         if (key != "scene" && key != "objects" && key != "templates" && key != "uses")
             context.Error(it->first, "unknown key '" + key + "'");
     }
-    auto scene = std::make_unique<Scene>(root["scene"].as<std::string>());
+    auto scene = std::make_unique<Scene>(root["scene"].Scalar());
     Templates templates;
-    ReadTemplateFiles(root["uses"], templates, context);
-    ReadTemplates(root["templates"], templates, context, context.File());
     TreeBuilder builder(context, templates);
+    // A node of the wrong kind where the reading code does not look first (a list
+    // subscripted like a map, a map converted to a text) ends the build with its line.
     try {
+        ReadTemplateFiles(root["uses"], templates, context);
+        ReadTemplates(root["templates"], templates, context, context.File());
         if (const YAML::Node objects = root["objects"]) {
             for (const ListItem& item : builder.Spliced(objects))
                 if (auto object = builder.BuildItem(item)) scene->AddRoot(std::move(object));

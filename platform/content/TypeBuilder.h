@@ -120,7 +120,10 @@ template <class V> struct FieldCodec<std::map<std::string, V>> {
             c.Error(n, "field '" + c.currentField + "' wants a map");
             return;
         }
-        for (auto it = n.begin(); it != n.end(); ++it) FieldCodec<V>::Read(it->second, v[it->first.as<std::string>()], c);
+        for (auto it = n.begin(); it != n.end(); ++it) {
+            if (it->first.IsScalar()) FieldCodec<V>::Read(it->second, v[it->first.Scalar()], c);
+            else c.Error(LineOf(it->first), "field '" + c.currentField + "': a key is a text");
+        }
     }
 };
 

@@ -91,10 +91,33 @@ std::vector<std::string> DiskFileSystem::ListFolders(const std::string& folder) 
     return ListEntries(folder, true);
 }
 
-FileStatus DiskFileSystem::ReadFile(const std::string& path, std::string& contents) const {
+FileInfo DiskFileSystem::Inspect(const std::string& path) const {
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0) {
+        // A link that leads nowhere is there all the same.
+        struct stat link{};
+        return {::lstat(path.c_str(), &link) == 0 ? FileKind::Other : FileKind::Missing, 0};
+    }
+    if (S_ISREG(info.st_mode)) return {FileKind::File, static_cast<uint64_t>(info.st_size)};
+    return {S_ISDIR(info.st_mode) ? FileKind::Folder : FileKind::Other, 0};
+}
+
+// Opened without blocking (a FIFO would wait for a writer) and looked at through the
+// descriptor, so what is read is what was looked at.
+FileStatus DiskFileSystem::ReadFile(const std::string& path, std::string& contents, uint64_t maxBytes) const {
     contents.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return FailWithErrno("cannot open", path);
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FileStatus::Fail(path + " is not a plain file");
+    }
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return FileStatus::Fail(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    contents.reserve(static_cast<size_t>(info.st_size));
     char chunk[16384];
     for (;;) {
         ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -105,6 +128,11 @@ FileStatus DiskFileSystem::ReadFile(const std::string& path, std::string& conten
             return status;
         }
         if (got == 0) break;
+        if (contents.size() + static_cast<uint64_t>(got) > maxBytes) {  // it grew while being read
+            ::close(fd);
+            contents.clear();
+            return FileStatus::Fail(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+        }
         contents.append(chunk, static_cast<size_t>(got));
     }
     ::close(fd);

@@ -19,12 +19,14 @@ public:
 
     bool IsFolder(const std::string& path) const override { return inner_.IsFolder(path); }
     bool IsFile(const std::string& path) const override { return inner_.IsFile(path); }
+    FileInfo Inspect(const std::string& path) const override { return inner_.Inspect(path); }
     FileStatus CreateFolder(const std::string& path) override;
     FileStatus DeleteFolder(const std::string& path) override { return inner_.DeleteFolder(path); }
     std::vector<std::string> ListFiles(const std::string& folder) const override { return inner_.ListFiles(folder); }
     std::vector<std::string> ListFolders(const std::string& folder) const override { return inner_.ListFolders(folder); }
-    FileStatus ReadFile(const std::string& path, std::string& contents) const override {
-        return inner_.ReadFile(path, contents);
+    using FileSystem::ReadFile;
+    FileStatus ReadFile(const std::string& path, std::string& contents, uint64_t maxBytes) const override {
+        return inner_.ReadFile(path, contents, maxBytes);
     }
     FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) override;
     FileStatus DeleteFile(const std::string& path) override;

@@ -2,6 +2,8 @@
 // The file operations the program uses for its persistent data, as one replaceable
 // service. DiskFileSystem serves the game and the tools; tests install a
 // FaultyFileSystem in front of it to make writes fail (a full disk, no permission).
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +20,25 @@ struct FileStatus {
     static FileStatus Fail(std::string reason) { return {false, std::move(reason)}; }
 };
 
+// What is found at a path, links followed. `Other` is anything that is not a plain
+// file or a folder: a FIFO, a device, a socket, a link that leads nowhere.
+enum class FileKind { Missing, File, Folder, Other };
+
+struct FileInfo {
+    FileKind kind = FileKind::Missing;
+    uint64_t size = 0;  // bytes, for a plain file
+};
+
 class FileSystem {
 public:
+    static constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
+
     virtual ~FileSystem() = default;
 
     virtual bool IsFolder(const std::string& path) const = 0;
     virtual bool IsFile(const std::string& path) const = 0;
+    // The kind of what is at the path and, for a plain file, its size; never blocks.
+    virtual FileInfo Inspect(const std::string& path) const = 0;
     // Creates the folder and any missing parents; ok when it already exists.
     virtual FileStatus CreateFolder(const std::string& path) = 0;
     // Deletes the folder with everything in it.
@@ -33,7 +48,12 @@ public:
     virtual std::vector<std::string> ListFiles(const std::string& folder) const = 0;
     // Names of the folders directly in the folder, in listing order.
     virtual std::vector<std::string> ListFolders(const std::string& folder) const = 0;
-    virtual FileStatus ReadFile(const std::string& path, std::string& contents) const = 0;
+    // Reads a whole plain file. Anything else (a folder, a FIFO, a device, a link that
+    // leads nowhere) and a file of more than maxBytes fail without being read.
+    virtual FileStatus ReadFile(const std::string& path, std::string& contents, uint64_t maxBytes) const = 0;
+    FileStatus ReadFile(const std::string& path, std::string& contents) const {
+        return ReadFile(path, contents, kNoLimit);
+    }
     // Replaces the file as one step: the text goes to a temporary file in the same
     // folder, is flushed to the disk and then renamed over the old file, so a crash
     // at any moment leaves either the old or the new complete file.

@@ -142,19 +142,32 @@ bool JournalFileSystem::IsFile(const std::string& path) const {
     return HasFile(relative);
 }
 
-FileStatus JournalFileSystem::ReadFile(const std::string& path, std::string& contents) const {
+FileInfo JournalFileSystem::Inspect(const std::string& path) const {
     std::string relative;
-    if (!SeesPending() || !Relative(path, relative)) return inner_->ReadFile(path, contents);
+    if (!SeesPending() || !Relative(path, relative)) return inner_->Inspect(path);
+    const std::string* kept = nullptr;
+    const int file = KeptFile(relative, &kept);
+    if (file == 1) return {FileKind::File, kept->size()};
+    const int folder = KeptFolder(relative);
+    if (folder == 1) return {FileKind::Folder, 0};
+    if (file == 0 || folder == 0) return {};  // removed by a step not yet on the disk
+    return inner_->Inspect(path);
+}
+
+FileStatus JournalFileSystem::ReadFile(const std::string& path, std::string& contents, uint64_t maxBytes) const {
+    std::string relative;
+    if (!SeesPending() || !Relative(path, relative)) return inner_->ReadFile(path, contents, maxBytes);
     const std::string* kept = nullptr;
     switch (KeptFile(relative, &kept)) {
         case 1:
+            if (kept->size() > maxBytes) return FileStatus::Fail(path + " is larger than " + std::to_string(maxBytes) + " bytes");
             contents = *kept;
             return FileStatus::Ok();
         case 0:
             contents.clear();
             return Missing("cannot open", path);
         default:
-            return inner_->ReadFile(path, contents);
+            return inner_->ReadFile(path, contents, maxBytes);
     }
 }
 
@@ -237,6 +250,9 @@ FileStatus JournalFileSystem::RenameFile(const std::string& from, const std::str
     std::string contents;
     const int state = KeptFile(fromRelative, &kept);
     if (state == 0) return Missing("cannot rename", from);
+    // Something other than a plain file (a folder, FIFO or link in a damaged record's
+    // place, moved aside) has no contents to journal: it is renamed as it is.
+    if (state < 0 && inner_->Inspect(from).kind != FileKind::File) return inner_->RenameFile(from, to);
     if (state == 1) {
         contents = *kept;
     } else if (FileStatus read = inner_->ReadFile(from, contents); !read) {

@@ -50,7 +50,9 @@ public:
     FileStatus DeleteFolder(const std::string& path) override;
     std::vector<std::string> ListFiles(const std::string& folder) const override;
     std::vector<std::string> ListFolders(const std::string& folder) const override;
-    FileStatus ReadFile(const std::string& path, std::string& contents) const override;
+    FileInfo Inspect(const std::string& path) const override;
+    using FileSystem::ReadFile;
+    FileStatus ReadFile(const std::string& path, std::string& contents, uint64_t maxBytes) const override;
     FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) override;
     FileStatus DeleteFile(const std::string& path) override;
     FileStatus RenameFile(const std::string& from, const std::string& to) override;

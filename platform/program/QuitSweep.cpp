@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/program/ScenarioRunner.h"
+#include "platform/program/ScenarioValues.h"
 
 namespace Platform {
 
@@ -139,9 +140,9 @@ bool QuitSweepCommand(ScenarioRunner& runner, const ScenarioLine& line, std::str
     const bool begin = line.args.size() == 3 && line.args[1] == "begin";
     const bool end = line.args.size() == 3 && line.args[1] == "end";
     if (begin) {
-        char* rest = nullptr;
-        const float every = std::strtof(line.args[2].c_str(), &rest);
-        if (*rest == '\0' && every > 0) return TheSweep().Begin(runner, every, failure);
+        float every = 0;
+        if (ScenarioValues::Number(line.args[2], 0, ScenarioValues::kMaxSeconds, every) && every > 0)
+            return TheSweep().Begin(runner, every, failure);
     }
     if (end) return TheSweep().End(runner, line, line.args[2], failure);
     failure = "usage: quit-sweep begin <seconds> | quit-sweep end <resume part>";

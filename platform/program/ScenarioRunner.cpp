@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
+#include "platform/program/ScenarioValues.h"
 #include "platform/tween/ScreenMotion.h"
 #include "platform/ui/Text.h"
 
@@ -26,11 +27,7 @@ bool ParseBool(const std::string& text, bool& out) {
     return false;
 }
 
-bool ParseFloat(const std::string& text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return !text.empty() && *end == '\0';
-}
+using Values = ScenarioValues;
 
 bool WantArgs(const ScenarioLine& line, size_t count, const std::string& usage, std::string& failure) {
     if (line.args.size() == count + 1) return true;
@@ -109,21 +106,23 @@ void RegisterBuiltins() {
     ScenarioRunner::Register("restart", start);
     ScenarioRunner::Register("wait", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float seconds = 0;
-        if (!WantArgs(l, 1, "wait <seconds>", f) || !NeedEngine(r, f)) return false;
-        if (!ParseFloat(l.args[1], seconds) || seconds < 0) {
-            f = "wait takes seconds";
+        if (!WantArgs(l, 1, "wait <seconds>", f)) return false;
+        if (!Values::Number(l.args[1], 0, Values::kMaxSeconds, seconds)) {
+            f = Values::Wanted("wait", "seconds", 0, Values::kMaxSeconds, l.args[1]);
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
         r.Wait(seconds);
         return true;
     });
     ScenarioRunner::Register("frames", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
-        float count = 0;
-        if (!WantArgs(l, 1, "frames <n>", f) || !NeedEngine(r, f)) return false;
-        if (!ParseFloat(l.args[1], count) || count < 0) {
-            f = "frames takes a count";
+        long long count = 0;
+        if (!WantArgs(l, 1, "frames <n>", f)) return false;
+        if (!Values::Integer(l.args[1], 0, Values::kMaxFrames, count)) {
+            f = Values::Wanted("frames", "a whole count", 0, Values::kMaxFrames, l.args[1]);
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
         r.Frames(static_cast<int>(count));
         return true;
     });
@@ -148,8 +147,8 @@ void RegisterBuiltins() {
     ScenarioRunner::Register("hold", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float seconds = 0;
         if (!WantArgs(l, 2, "hold <object path> <seconds>", f)) return false;
-        if (!ParseFloat(l.args[2], seconds) || seconds < 0) {
-            f = "hold takes seconds";
+        if (!Values::Number(l.args[2], 0, Values::kMaxSeconds, seconds)) {
+            f = Values::Wanted("hold", "seconds", 0, Values::kMaxSeconds, l.args[2]);
             return false;
         }
         if (!NeedEngine(r, f)) return false;
@@ -182,19 +181,22 @@ void RegisterBuiltins() {
     });
     ScenarioRunner::Register("tap-at", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float x = 0, y = 0;
-        if (!WantArgs(l, 2, "tap-at <x> <y>", f) || !NeedEngine(r, f)) return false;
-        if (!ParseFloat(l.args[1], x) || !ParseFloat(l.args[2], y)) {
-            f = "tap-at takes screen pixels";
+        if (!WantArgs(l, 2, "tap-at <x> <y>", f)) return false;
+        for (int i : {1, 2}) {
+            if (Values::Number(l.args[i], -Values::kMaxPixels, Values::kMaxPixels, i == 1 ? x : y)) continue;
+            f = Values::Wanted("tap-at", "screen pixels", -Values::kMaxPixels, Values::kMaxPixels, l.args[i]);
             return false;
         }
+        if (!NeedEngine(r, f)) return false;
         WaitForScreenToSettle(r);
         return Tap(r, {x, y}, 0);
     });
     ScenarioRunner::Register("drag", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float dx = 0, dy = 0;
         if (!WantArgs(l, 3, "drag <object path> <dx> <dy>", f)) return false;
-        if (!ParseFloat(l.args[2], dx) || !ParseFloat(l.args[3], dy)) {
-            f = "drag takes screen pixels";
+        for (int i : {2, 3}) {
+            if (Values::Number(l.args[i], -Values::kMaxPixels, Values::kMaxPixels, i == 2 ? dx : dy)) continue;
+            f = Values::Wanted("drag", "screen pixels", -Values::kMaxPixels, Values::kMaxPixels, l.args[i]);
             return false;
         }
         if (!NeedEngine(r, f)) return false;
@@ -240,8 +242,9 @@ void RegisterBuiltins() {
     ScenarioRunner::Register("expect-x", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         float lo = 0, hi = 0;
         if (!WantArgs(l, 3, "expect-x <object path> <min> <max>", f) || !NeedEngine(r, f)) return false;
-        if (!ParseFloat(l.args[2], lo) || !ParseFloat(l.args[3], hi)) {
-            f = "expect-x takes two numbers";
+        for (int i : {2, 3}) {
+            if (Values::Number(l.args[i], -Values::kMaxPixels, Values::kMaxPixels, i == 2 ? lo : hi)) continue;
+            f = Values::Wanted("expect-x", "positions", -Values::kMaxPixels, Values::kMaxPixels, l.args[i]);
             return false;
         }
         SceneObject* object = r.FindObject(l.args[1], f);
@@ -402,7 +405,7 @@ bool ScenarioRunner::Execute(const ScenarioLine& line, std::string& failure) {
 int ScenarioRunner::RunText(const std::string& text, const std::string& file) {
     if (Commands().count("start") == 0) RegisterBuiltins();
     executed_ = 0;
-    if (!RunLines(text, file, 0, executed_)) return 1;
+    if (!RunLines(std::string(TextFile::WithoutByteOrderMark(text)), file, 0, executed_)) return 1;
     std::fprintf(stderr, "%s: %d commands passed\n", file.c_str(), executed_);
     return 0;
 }
@@ -491,14 +494,11 @@ bool ScenarioRunner::RunScriptFile(const ScenarioLine& line, const std::string& 
     }
     std::filesystem::path path(file);
     if (path.is_relative()) path = std::filesystem::path(line.file).parent_path() / path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        failure = "the script " + path.string() + " cannot be read";
+    std::string text;
+    if (FileStatus status = TextFile::Read(path.string(), text); !status) {
+        failure = "the script " + path.string() + " cannot be read (" + status.error + ")";
         return false;
     }
-    std::stringstream read;
-    read << in.rdbuf();
-    std::string text = read.str();
     if (!SelectLines(text, from, until, failure)) {
         failure = path.string() + ": " + failure;
         return false;
@@ -507,14 +507,12 @@ bool ScenarioRunner::RunScriptFile(const ScenarioLine& line, const std::string& 
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "the scenario %s cannot be read\n", path.c_str());
+    std::string text;
+    if (FileStatus status = TextFile::Read(path, text); !status) {
+        std::fprintf(stderr, "the scenario %s cannot be read (%s)\n", path.c_str(), status.error.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return RunText(text.str(), path);
+    return RunText(text, path);
 }
 
 }  // namespace Platform

@@ -1,7 +1,9 @@
 #pragma once
 // The key-value preference store (integers, floats and texts), kept as one small JSON
-// file in the data folder and rewritten on every change. With an empty path it lives
-// in memory only.
+// file in the data folder and rewritten on every change, as records are: through the
+// data folder's file system (flushed, synced, renamed over the old file). When a write
+// fails (a full disk) the old file stays as it was and the values wait in memory; the
+// next change or RetrySave writes them. With an empty path it lives in memory only.
 #include <map>
 #include <string>
 #include <variant>
@@ -22,13 +24,19 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // True while the latest values could not be written.
+    bool HasUnsavedValues() const { return unsaved_; }
+    // Writes the waiting values; true when none wait any more.
+    bool RetrySave();
+
 private:
     using Value = std::variant<int, float, std::string>;
     void Load();
-    void Save() const;
+    bool Save();
 
     std::string filePath_;
     std::map<std::string, Value> values_;
+    bool unsaved_ = false;
 };
 
 }  // namespace Platform

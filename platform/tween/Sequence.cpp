@@ -138,6 +138,7 @@ void Sequence::RenderReset(double playhead) {
 }
 
 void Sequence::MoveChild(Tween& child, double target, bool runCallbacks) {
+    if (child.LinkLost()) return;  // its object is gone: it touches nothing and calls nothing
     child.parentOffset_ = IncrementIndex();
     child.MoveTo(target, runCallbacks);
 }

@@ -113,7 +113,10 @@ int Tween::RunsPerCycleOfParent() const {
     return 1;
 }
 
-bool Tween::Alive() const { return Root()->active_; }
+bool Tween::Alive() const {
+    const Tween* root = Root();
+    return root->active_ && !root->LinkLost();
+}
 
 const Tween* Tween::Root() const {
     const Tween* tween = this;
@@ -155,13 +158,16 @@ void Tween::Perform(Command command) {
     }
     auto keepAlive = weak_from_this().lock();
     std::optional<Command> next = command;
-    while (next && active_) {
+    while (next && active_ && !LinkLost()) {
         pending_.reset();
         ++rendering_;
         Execute(*next);
         --rendering_;
         next = std::exchange(pending_, std::nullopt);
     }
+    // Its object is gone (before or during the command): it ends where it is, and
+    // no completion or other callback of it runs, whoever asked.
+    if (active_ && LinkLost()) EndWithoutCompletion();
 }
 
 void Tween::Execute(const Command& command) {

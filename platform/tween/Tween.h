@@ -35,8 +35,9 @@ public:
     Tween& SetLoops(int cycles, LoopType type = LoopType::Restart);
     // Advance with the unscaled clock, so a paused or slowed game time does not hold it.
     Tween& SetUnscaled(bool unscaled = true);
-    // Ties the tween to an object: when the object is destroyed the tween is killed
-    // silently (no completion).
+    // Ties the tween to an object: once the object is destroyed the tween is killed
+    // silently. None of its callbacks runs after that, whatever ends it (its own end,
+    // Complete, Kill(true), TweenRunner::KillAll(true)); inside a sequence it is skipped.
     Tween& SetLink(const SceneObject& object);
     // The actions replace any earlier one. Start runs when the first cycle begins (after
     // the delay), update after every step of time, complete once when the last cycle ends.
@@ -97,7 +98,7 @@ protected:
     // Cycles of this tween's own incremental loops plus those handed down by the sequence
     // it is in, counted in its own runs: how far the values are shifted.
     int IncrementIndex() const;
-    // False once the outermost tween has ended: renders stop at once.
+    // False once the outermost tween has ended or lost its object: renders stop at once.
     bool Alive() const;
     const Tween* Root() const;
     bool IsRoot() const { return parent_ == nullptr; }

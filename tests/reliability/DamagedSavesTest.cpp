@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "tests/reliability/ChildProcess.h"
@@ -23,11 +24,17 @@ using namespace std::chrono_literals;
 
 const char* const kRecords[] = {"FlagData.json", "ItemData.json", "ViewData.json"};
 
-// A damaged version of a good record file's text (`other` is a good record of another kind).
+// A damaged version of a good record file's text (`other` is a good record of another
+// kind), or something else put in the file's place.
 struct Damage {
     const char* name;
     std::function<std::string(const std::string& good, const std::string& other)> make;
+    std::function<void(const fs::path& file)> place = nullptr;
 };
+
+std::string Unused(const std::string&, const std::string&) { return {}; }
+
+void Fail(const std::string& what);
 
 std::string Binary(const std::string& record) {
     const size_t start = record.find("\"binary\":\"") + 10;
@@ -58,6 +65,16 @@ const std::vector<Damage> kDamages = {
     {"stream of another record",
      [](const std::string&, const std::string& other) { return R"({"binary":")" + Binary(other) + R"(","saveSlotNo":1})"; }},
     {"random bytes", [](const std::string&, const std::string&) { return RandomBytes(); }},
+    {"a slot number beyond double",
+     [](const std::string& good, const std::string&) { return R"({"binary":")" + Binary(good) + R"(","saveSlotNo":1e999})"; }},
+    {"a number beyond double", [](const std::string&, const std::string&) { return std::string("-1e999"); }},
+    {"deep nesting", [](const std::string&, const std::string&) { return std::string(200000, '['); }},
+    {"a good record after 5 MiB of spaces",
+     [](const std::string& good, const std::string&) { return std::string(5 << 20, ' ') + good; }},
+    {"a folder", Unused, [](const fs::path& file) { fs::create_directory(file); }},
+    {"a FIFO", Unused, [](const fs::path& file) { if (mkfifo(file.c_str(), 0644) != 0) Fail("no FIFO"); }},
+    {"a link to /dev/zero", Unused, [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+    {"a link that leads nowhere", Unused, [](const fs::path& file) { fs::create_symlink("nowhere.json", file); }},
 };
 
 int failures = 0;
@@ -120,12 +137,20 @@ int main(int argc, char** argv) {
         fs::remove_all(data);
         fs::copy(good, data, fs::copy_options::recursive);
         const fs::path saves = fs::path(data) / "SaveData";
-        for (const char* folder : {"1", "3"})
+        for (const char* folder : {"1", "3"}) {
+            std::vector<std::string> good;  // all read before any is replaced (a FIFO would hold the reader)
+            for (const char* record : kRecords) good.push_back(ChildProcess::ReadLog((saves / folder / record).string()));
             for (size_t i = 0; i < std::size(kRecords); ++i) {
-                const std::string text = ChildProcess::ReadLog((saves / folder / kRecords[i]).string());
-                const std::string other = ChildProcess::ReadLog((saves / folder / kRecords[(i + 1) % 3]).string());
-                Write(saves / folder / kRecords[i], damage.make(text, other));
+                const std::string& text = good[i];
+                const std::string& other = good[(i + 1) % 3];
+                if (!damage.place) {
+                    Write(saves / folder / kRecords[i], damage.make(text, other));
+                    continue;
+                }
+                fs::remove(saves / folder / kRecords[i]);
+                damage.place(saves / folder / kRecords[i]);
             }
+        }
         const auto slot2 = FilesOf((saves / "2").string());
         const auto slot4 = FilesOf((saves / "4").string());
         const std::string what = std::string("slot 1 damaged (") + damage.name + ")";
@@ -138,7 +163,7 @@ int main(int argc, char** argv) {
             Fail(what + ": slot 2 changed");
         for (const char* folder : {"1", "3"})
             for (const char* record : kRecords)
-                if (!fs::is_regular_file(saves / folder / (std::string(record) + ".damaged")))
+                if (!fs::exists(fs::symlink_status(saves / folder / (std::string(record) + ".damaged"))))
                     Fail(what + ": " + folder + "/" + record + " was not kept aside as .damaged");
         // Continuing wrote every record afresh.
         Run({saveTool, "check", saves.string()}, data + "-check.log", what + ", tworooms-save check after continuing");

@@ -29,8 +29,10 @@ public:
     std::vector<std::string> ListFolders(const std::string& folder) const override {
         return disk_.ListFolders(folder);
     }
-    Platform::FileStatus ReadFile(const std::string& path, std::string& contents) const override {
-        return disk_.ReadFile(path, contents);
+    Platform::FileInfo Inspect(const std::string& path) const override { return disk_.Inspect(path); }
+    using Platform::FileSystem::ReadFile;
+    Platform::FileStatus ReadFile(const std::string& path, std::string& contents, uint64_t maxBytes) const override {
+        return disk_.ReadFile(path, contents, maxBytes);
     }
     Platform::FileStatus CreateFolder(const std::string& path) override;
     Platform::FileStatus DeleteFolder(const std::string& path) override;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -136,6 +137,37 @@ TEST_F(SaveToolTest, CheckListsTheDamagedRecordsOfEverySlot) {
     EXPECT_EQ(clean.out, "4 records in 2 slots, 0 damaged\n");
 
     EXPECT_EQ(Tool("check " + folder_ + "/missing").status, 2);
+}
+
+// Hostile record files: show and check end at once (a FIFO with no writer, a link to a
+// device that never ends, a file far larger than a record), each one damaged, and the
+// numbers JSON cannot hold are damage too, not an abort.
+TEST_F(SaveToolTest, HostileFilesAreDamagedWithoutHangingOrAborting) {
+    const std::string slot = folder_ + "/SaveData/1";
+    fs::create_directories(slot);
+    const struct { const char* name; std::function<void(const std::string&)> make; } cases[] = {
+        {"FlagData.json", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"ItemData.json", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"ViewData.json", [](const std::string& p) { fs::create_directory(p); }},
+        {"Dangling.json", [](const std::string& p) { fs::create_symlink("nowhere", p); }},
+        {"Huge.json", [](const std::string& p) { WriteFile(p, std::string(5 << 20, '{')); }},
+        {"Number.json", [](const std::string& p) { WriteFile(p, "1e999"); }},
+        {"Slot.json", [](const std::string& p) { WriteFile(p, R"({"binary":"","saveSlotNo":1e999})"); }},
+        {"Deep.json", [](const std::string& p) { WriteFile(p, std::string(50000, '[')); }},
+    };
+    for (const auto& c : cases) {
+        const std::string file = slot + "/" + c.name;
+        c.make(file);
+        const ToolRun show = Tool("show " + file);
+        EXPECT_EQ(show.status, 1) << c.name << ": " << show.err;
+        EXPECT_NE(show.err.find(file + " is damaged: "), std::string::npos) << c.name << ": " << show.err;
+    }
+    const ToolRun check = Tool("check " + folder_ + "/SaveData");
+    EXPECT_EQ(check.status, 1) << check.err;
+    // The plain files are read as records; the three records of the game that are no
+    // plain file are reported for the slot.
+    EXPECT_NE(check.out.find("4 records in 1 slots, 7 damaged"), std::string::npos) << check.out;
+    EXPECT_EQ(Tool("show " + slot + "/None.json").err, "tworooms-save: " + slot + "/None.json: there is no such file\n");
 }
 
 // What a game lacks: a record missing or something odd in its place while the

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/save/RecordFile.h"
 #include "app/save/SaveGraphJson.h"
 #include "platform/files/Files.h"
+#include "platform/files/TextFile.h"
 #include "platform/files/SaveJournal.h"
 #include "tools/save/AnyRecord.h"
 #include "tools/save/GameCheck.h"
@@ -71,17 +73,10 @@ int SaveTool::Usage() {
     return 2;
 }
 
-bool SaveTool::ReadRecord(const std::string& file, AnyRecord& record, std::string& error) {
-    std::string text;
-    if (Platform::FileStatus status = Platform::Files::System().ReadFile(file, text); !status) {
-        error = status.error;
-        return false;
-    }
-    if (text.empty()) {
-        error = "the file is empty";
-        return false;
-    }
-    return record.FromJson(text, error);
+int SaveTool::Refuse(const std::string& file, const Ember::RecordFileStatus& status) {
+    const bool damaged = status.state == Ember::RecordFileState::Damaged;
+    err_ << "tworooms-save: " << file << (damaged ? " is damaged: " : ": ") << status.reason << "\n";
+    return 1;
 }
 
 bool SaveTool::JournalWaitsFor(const std::string& file) {
@@ -109,11 +104,8 @@ int SaveTool::WriteRecord(AnyRecord& record, const std::string& file) {
 
 int SaveTool::Show(const std::string& file) {
     AnyRecord record(AnyRecord::KindOfFileName(file));
-    std::string error;
-    if (!ReadRecord(file, record, error)) {
-        err_ << "tworooms-save: " << file << " is damaged: " << error << "\n";
-        return 1;
-    }
+    if (const Ember::RecordFileStatus status = Ember::RecordFile::Read(file, record); !status.IsRead())
+        return Refuse(file, status);
     out_ << (record.data ? Ember::SaveGraphJson::ToText(*record.data) : "null") << "\n";
     return 0;
 }
@@ -126,7 +118,7 @@ int SaveTool::Write(const std::string& kindName, const std::string& in, const st
     else return Usage();
 
     std::string text;
-    if (Platform::FileStatus status = Platform::Files::System().ReadFile(in, text); !status) {
+    if (Platform::FileStatus status = Platform::TextFile::Read(in, text); !status) {
         err_ << "tworooms-save: " << status.error << "\n";
         return 1;
     }
@@ -143,11 +135,8 @@ int SaveTool::Write(const std::string& kindName, const std::string& in, const st
 
 int SaveTool::Rewrite(const std::string& in, const std::string& out) {
     AnyRecord record(AnyRecord::KindOfFileName(in));
-    std::string error;
-    if (!ReadRecord(in, record, error)) {
-        err_ << "tworooms-save: " << in << " is damaged: " << error << "\n";
-        return 1;
-    }
+    if (const Ember::RecordFileStatus status = Ember::RecordFile::Read(in, record); !status.IsRead())
+        return Refuse(in, status);
     return WriteRecord(record, out);
 }
 
@@ -170,11 +159,11 @@ int SaveTool::Check(const std::string& saveDataFolder) {
             if (!EndsWith(name, ".json")) continue;  // temporary files and kept damaged copies
             const std::string file = folder + "/" + name;
             AnyRecord record(AnyRecord::KindOfFileName(file));
-            std::string error;
             ++records;
-            if (ReadRecord(file, record, error)) continue;
+            const Ember::RecordFileStatus status = Ember::RecordFile::Read(file, record);
+            if (status.IsRead()) continue;
             ++damaged;
-            out_ << file << ": " << error << "\n";
+            out_ << file << ": " << status.reason << "\n";
         }
     }
     damaged += GameCheck(saveDataFolder, out_).Report(slots);

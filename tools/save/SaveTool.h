@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/save/RecordFile.h"
+
+class AnyRecord;
+
 class SaveTool {
 public:
     SaveTool(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
@@ -25,8 +29,8 @@ private:
     bool JournalWaitsFor(const std::string& file);
     int Usage();
 
-    // Reads a record file into `record`; false with the reason in `error`.
-    bool ReadRecord(const std::string& file, class AnyRecord& record, std::string& error);
+    // Reports why a record file did not read; returns the exit status.
+    int Refuse(const std::string& file, const Ember::RecordFileStatus& status);
     int WriteRecord(AnyRecord& record, const std::string& file);
 
     std::ostream& out_;

@@ -54,9 +54,16 @@ std::vector<std::string> MemoryFileSystem::ListFolders(const std::string& folder
     return names;
 }
 
-Platform::FileStatus MemoryFileSystem::ReadFile(const std::string& path, std::string& contents) const {
+Platform::FileInfo MemoryFileSystem::Inspect(const std::string& path) const {
+    if (auto it = files_.find(Clean(path)); it != files_.end()) return {Platform::FileKind::File, it->second.size()};
+    return {IsFolder(path) ? Platform::FileKind::Folder : Platform::FileKind::Missing, 0};
+}
+
+Platform::FileStatus MemoryFileSystem::ReadFile(const std::string& path, std::string& contents,
+                                                uint64_t maxBytes) const {
     auto it = files_.find(Clean(path));
     if (it == files_.end()) return Platform::FileStatus::Fail("no such file: " + path);
+    if (it->second.size() > maxBytes) return Platform::FileStatus::Fail(path + " is larger than " + std::to_string(maxBytes) + " bytes");
     contents = it->second;
     return Platform::FileStatus::Ok();
 }

@@ -17,7 +17,9 @@ public:
     Platform::FileStatus DeleteFolder(const std::string& path) override;
     std::vector<std::string> ListFiles(const std::string& folder) const override;
     std::vector<std::string> ListFolders(const std::string& folder) const override;
-    Platform::FileStatus ReadFile(const std::string& path, std::string& contents) const override;
+    Platform::FileInfo Inspect(const std::string& path) const override;
+    using Platform::FileSystem::ReadFile;
+    Platform::FileStatus ReadFile(const std::string& path, std::string& contents, uint64_t maxBytes) const override;
     Platform::FileStatus WriteFileAtomic(const std::string& path, std::string_view contents) override;
     Platform::FileStatus DeleteFile(const std::string& path) override;
     Platform::FileStatus RenameFile(const std::string& from, const std::string& to) override;

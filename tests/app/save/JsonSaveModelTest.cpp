@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <sys/stat.h>
 
 #include "app/save/FlagData.h"
 #include "app/save/ItemData.h"
 #include "app/save/JsonSaveModel.h"
+#include "app/save/RecordFile.h"
 #include "app/save/ViewData.h"
 #include "platform/files/FaultyFileSystem.h"
 #include "platform/log/Log.h"
@@ -232,6 +235,13 @@ TEST_F(JsonSaveModelTest, DamagedRecordsReadAsNoneAndStayUntouched) {
         {"broken stream", R"({"binary":"AAEAAAD/////AQAAAAAAAAAE","saveSlotNo":1})"},
         {"another record's data", viewFixture},
         {"long broken token", "{\"binary\":\"" + std::string(5000, 'A') + "\n\"}"},
+        {"a number beyond double", "1e999"},
+        {"a slot number beyond double", R"({"binary":"","saveSlotNo":1e999})"},
+        {"a slot number below double", R"({"saveSlotNo":-1e999,"binary":""})"},
+        {"a slot number beyond int64", R"({"binary":"","saveSlotNo":99999999999999999999})"},
+        {"deep nesting", std::string(100000, '[') + std::string(100000, ']')},
+        {"deep nesting inside", "{\"binary\":\"\",\"x\":" + std::string(5000, '{') + "}"},
+        {"larger than a record can be", std::string(RecordFile::kMaxBytes + 1, ' ')},
     };
     for (const auto& c : cases) {
         SaveTest::WriteFile(FlagFile(1), c.text);
@@ -291,6 +301,39 @@ TEST_F(JsonSaveModelTest, FailedWriteLeavesTheLastSaveInPlace) {
     EXPECT_EQ(FilesIn(folder_.Slot(1)), std::set<std::string>{"FlagData.json"});
     ASSERT_TRUE(flags.Save());
     EXPECT_EQ(std::get<std::string>(*flags.Load()->data->Find("Step")), "2");
+}
+
+// Whatever stands in a record's place is looked at before it is read: a folder, a FIFO
+// (no writer: reading it would wait for ever), a link to a device that never ends, a
+// link that leads nowhere. Each reads as a damaged record at once, the slot counts it
+// as there, and the next save keeps it aside before it writes the record.
+TEST_F(JsonSaveModelTest, ARecordThatIsNoPlainFileIsDamagedAndKeptAside) {
+    const struct { const char* what; std::function<void(const std::string&)> make; } cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a link that leads nowhere", [](const std::string& path) { fs::create_symlink("nowhere.json", path); }},
+    };
+    for (const auto& c : cases) {
+        JsonSaveModel::DeleteSlot(1);
+        JsonSaveModel::CreateSlot(1);
+        c.make(FlagFile(1));
+        log_.Clear();
+        EXPECT_TRUE(JsonSaveModel::HasData<FlagData>(1)) << c.what;
+        EXPECT_EQ(JsonSaveModel::Load<FlagData>(1), nullptr) << c.what;
+        EXPECT_TRUE(log_.Contains(LogLevel::Error, "FlagData.jsonは壊れているよ〜")) << c.what;
+        Ember::FlagData record;
+        EXPECT_EQ(RecordFile::Read(FlagFile(1), record).state, RecordFileState::Damaged) << c.what;
+
+        FlagData fresh(1);
+        fresh.data->Add("Start", true);
+        EXPECT_TRUE(fresh.Save()) << c.what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(FlagFile(1) + ".damaged"))) << c.what;
+        EXPECT_NE(JsonSaveModel::Load<FlagData>(1), nullptr) << c.what;
+    }
+    Ember::FlagData record;
+    EXPECT_EQ(RecordFile::Read(folder_.Slot(1) + "/ItemData.json", record).state, RecordFileState::Missing);
+    EXPECT_FALSE(JsonSaveModel::HasData<ItemData>(1));
 }
 
 }  // namespace

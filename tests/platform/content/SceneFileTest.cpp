@@ -228,3 +228,29 @@ objects:
     EXPECT_NE(probe->image, original->FindChild("Icon")->GetComponent<Image>());
     EXPECT_EQ(probe->target, list);
 }
+
+// Nodes of the wrong kind where a name, a path or a map belongs: each is a problem at
+// its file and line, never an exception out of the loader.
+TEST(SceneFileTest, NodesOfTheWrongKindAreProblemsAtTheirLine) {
+    const struct { const char* name; const char* text; const char* expected; } kCases[] = {
+        {"scene name a list", "scene: [ TitleScene ]\n", "test.yaml:1: a scene file starts with 'scene: <name>'"},
+        {"scene name a map", "scene: { a: b }\n", "test.yaml:1: a scene file starts with 'scene: <name>'"},
+        {"uses item a list", "scene: S\nuses: [ [ a.yaml ] ]\n", "test.yaml:2: uses: a template file is a content path"},
+        {"object name a list", "scene: S\nobjects:\n  - name: [ A ]\n", "test.yaml:3: an object's name is a text"},
+        {"template name a map", "scene: S\nobjects:\n  - template: { a: b }\n", "test.yaml:3: template: wants a template name"},
+        {"template params a text", "scene: S\ntemplates:\n  T:\n    params: text\n    object: { name: A }\nobjects:\n"
+                                   "  - template: T\n    with: { a: 1 }\n", "test.yaml:"},
+        {"listener target a list", "scene: S\nobjects:\n  - name: A\n    components:\n"
+                                   "      - TestProbe: { onPoke: [ { target: [ x ], call: Poke } ] }\n",
+         "test.yaml:5: field 'onPoke' wants a listener target path#Type"},
+        {"field name a list", "scene: S\nobjects:\n  - name: A\n    components:\n      - Text: { ? [ a ] : b }\n",
+         "test.yaml:5:"},
+    };
+    for (const auto& c : kCases) {
+        LoadContext context("test.yaml");
+        EXPECT_FALSE(Load(c.text, context)) << c.name;
+        EXPECT_NE(Problems(context).find(c.expected), std::string::npos) << c.name << ": " << Problems(context);
+    }
+    LoadContext marked("test.yaml");
+    EXPECT_TRUE(Load("\xEF\xBB\xBFscene: S\nobjects:\n  - name: A\n", marked)) << Problems(marked);
+}

@@ -159,6 +159,60 @@ TEST(ProgramOptionsTest, BadValuesAreRefusedWithAClearLine) {
     EXPECT_TRUE(options->offline);
 }
 
+// Numbers a command cannot act on (not finite, negative, beyond what it takes, not a
+// whole number where one is wanted) fail the line that holds them, naming it and the
+// range, before anything is played.
+TEST(ScenarioRunnerTest, OutOfRangeNumbersFailTheirLine) {
+    const struct { const char* line; const char* said; } cases[] = {
+        {"wait 1e30", "wait takes seconds from 0 to 86400, not '1e30'"},
+        {"wait nan", "not 'nan'"},
+        {"wait inf", "not 'inf'"},
+        {"wait -0.5", "not '-0.5'"},
+        {"wait 0x10", "not '0x10'"},
+        {"wait 1.5s", "not '1.5s'"},
+        {"frames 99999999999999999999", "frames takes a whole count from 0 to 5184000"},
+        {"frames 2.5", "not '2.5'"},
+        {"frames -1", "not '-1'"},
+        {"hold FlowFirstScene:/Scene 1e39", "hold takes seconds"},
+        {"tap-at 10 1e300", "tap-at takes screen pixels from -1000000 to 1000000, not '1e300'"},
+        {"drag FlowFirstScene:/Scene nan 3", "drag takes screen pixels"},
+        {"ads fill 1.5", "ads fill: bad value '1.5'"},
+        {"ads load-seconds -inf", "ads load-seconds: bad value '-inf'"},
+    };
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        const int code = runner.RunText(std::string("start FlowFirstScene\n") + c.line + "\n", "values.scn");
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1) << c.line;
+        EXPECT_NE(printed.find(std::string("values.scn:2: ") + c.line), std::string::npos) << printed;
+        EXPECT_NE(printed.find(c.said), std::string::npos) << printed;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runner.RunText("start FlowFirstScene\nwait 0.5\nframes 3\ntap-at -5 20.5\n", "good.scn"), 0);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST(ScenarioRunnerTest, AScriptIsAPlainFileAndItsByteOrderMarkIsSkipped) {
+    const std::string folder = UniqueTestFolder("scenario_files").string();
+    std::filesystem::create_directories(folder + "/folder.scn");
+    std::ofstream(folder + "/marked.scn") << "\xEF\xBB\xBFstart FlowFirstScene\nexpect-scene FlowFirstScene\n";
+    std::ofstream(folder + "/includes.scn") << "include folder.scn\n";
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runner.RunFile(folder + "/folder.scn"), 2);
+    EXPECT_EQ(runner.RunFile(folder + "/none.scn"), 2);
+    EXPECT_EQ(runner.RunFile(folder + "/includes.scn"), 1);
+    EXPECT_EQ(runner.RunFile(folder + "/marked.scn"), 0);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("folder.scn cannot be read (" + folder + "/folder.scn is not a plain file)"),
+              std::string::npos) << printed;
+    EXPECT_NE(printed.find("marked.scn: 2 commands passed"), std::string::npos) << printed;
+    std::filesystem::remove_all(folder);
+}
+
 // expect-clean-log fails on a warning or error logged since the last check, names it,
 // lets through the lines it is told to expect, and forgets what it has checked.
 TEST(ScenarioRunnerTest, CleanLogCheckFailsOnAnUnexpectedWarning) {

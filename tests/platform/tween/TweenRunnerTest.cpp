@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,5 +143,51 @@ TEST_F(TweenRunnerTest, KillAllWithoutCompletionLeavesValuesWhereTheyAre) {
     Frames(60);
     EXPECT_NEAR(a, 0.5f, 1e-4);
     EXPECT_EQ(completions, 0);
+    EXPECT_EQ(runner.ActiveCount(), 0);
+}
+
+// A room torn down while its sequences run, then every tween completed (as leaving a
+// scene does with KillAll(true)): nothing bound or linked to the room runs again,
+// whoever ends it; the tweens of what lives on complete as asked.
+TEST_F(TweenRunnerTest, CompletingAllAfterARoomIsDestroyedRunsNothingOfTheRoom) {
+    auto room = std::make_unique<SceneObject>("room");
+    SceneObject* panel = room->CreateChild("panel");
+    SceneObject* text = panel->CreateChild("text");
+    SceneObject survivor("survivor");
+    std::vector<std::string> ran;
+    const auto note = [&ran](const char* what) { return [&ran, what] { ran.push_back(what); }; };
+
+    auto typing = runner.NewSequence();  // a typed message: waits and callbacks
+    typing->AppendInterval(0.2f).AppendCallback(note("typed")).AppendInterval(5).AppendCallback(note("typed again"));
+    typing->OnStart(note("typing start")).OnUpdate(note("typing update")).OnComplete(note("typing done"));
+    typing->SetLink(*text);
+    auto nested = runner.NewSequence();  // a movie: a sequence of sequences and tweens of the room's objects
+    auto inner = runner.NewSequence();
+    inner->Append(runner.Move(*panel, {0, 100, 0}, 2)->OnComplete(note("move done"))).AppendCallback(note("inner"));
+    nested->Append(inner).Join(runner.Size(*panel, {10, 10}, 1));
+    nested->Append(runner.Scale(*text, {2, 2, 2}, 1)).OnComplete(note("movie done")).SetLink(*panel);
+    auto endless = runner.NewSequence();  // a blinking cursor
+    endless->AppendInterval(0.3f).AppendCallback(note("blink")).SetLoops(-1, LoopType::Yoyo).SetLink(*text);
+    auto bound = runner.Rotate(*panel, {0, 0, 90}, 3);  // a bound tween with a completion
+    bound->OnComplete(note("rotate done"));
+    auto mixed = runner.NewSequence();  // lives on, but holds a step bound to the room
+    mixed->Append(runner.MoveX(*text, 50, 2)->OnComplete(note("room step done")))
+        .AppendCallback(note("mixed callback"))
+        .OnComplete(note("mixed done"))
+        .SetLink(survivor);
+
+    Frames(30);
+    for (const char* what : {"typing start", "typed", "blink"})
+        ASSERT_NE(std::find(ran.begin(), ran.end(), what), ran.end()) << what << ": the room's sequences run before it goes";
+    ran.clear();
+    room.reset();  // a use after free from here on is what the sanitizers look for
+    runner.KillAll(true);
+    EXPECT_EQ(ran, (std::vector<std::string>{"mixed callback", "mixed done"}));
+    for (const auto& tween : {typing, nested, endless, mixed}) EXPECT_FALSE(tween->IsActive());
+    EXPECT_FALSE(bound->IsActive());
+    typing->Complete();  // a handle kept by someone else: still nothing runs
+    nested->Kill(true);
+    Frames(60);
+    EXPECT_EQ(ran.size(), 2u);
     EXPECT_EQ(runner.ActiveCount(), 0);
 }
