@@ -1,16 +1,23 @@
 #include "platform/program/ScenarioValues.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace Platform {
 
 bool ScenarioValues::Number(const std::string& word, double min, double max, double& out) {
-    double value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || stop != end || !std::isfinite(value) || value < min || value > max)
+    // strtod, not from_chars: the web build's standard library has no floating-point
+    // from_chars. The program never changes the C locale, so '.' is the decimal point.
+    // A word strtod would read differently from a plain decimal (spaces, hex, "inf",
+    // "nan") is refused before it is read.
+    if (word.empty() || word.find_first_not_of("0123456789.+-eE") != std::string::npos) return false;
+    errno = 0;
+    char* stop = nullptr;
+    const double value = std::strtod(word.c_str(), &stop);
+    if (errno == ERANGE || stop != word.c_str() + word.size() || !std::isfinite(value) || value < min || value > max)
         return false;
     out = value;
     return true;

@@ -52,6 +52,18 @@ const char* kUsage =
     "  --expect-softlock   succeed only when a soft-lock is found (for planted faults)\n"
     "  --list-progress     list every progress state reached\n";
 
+// A whole count from 1 to `most` for the option `name`.
+bool Count(const std::string& name, const std::string& text, long most, int& out, std::string& error) {
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end || n < 1 || n > most) {
+        error = name + " takes a count from 1 to " + std::to_string(most);
+        return false;
+    }
+    out = static_cast<int>(n);
+    return true;
+}
+
 bool Parse(int argc, char** argv, SolveOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -79,23 +91,9 @@ bool Parse(int argc, char** argv, SolveOptions& options, std::string& error) {
         } else if (arg == "--softlocks") {
             if (!value(options.softlocks)) return false;
         } else if (arg == "--max-states") {
-            if (!value(number)) return false;
-            char* end = nullptr;
-            const long n = std::strtol(number.c_str(), &end, 10);
-            if (end == number.c_str() || *end || n < 1 || n > 100000000) {
-                error = "--max-states takes a count from 1 to 100000000";
-                return false;
-            }
-            options.maxStates = static_cast<int>(n);
+            if (!value(number) || !Count(arg, number, 100000000, options.maxStates, error)) return false;
         } else if (arg == "--jobs") {
-            if (!value(number)) return false;
-            char* end = nullptr;
-            const long n = std::strtol(number.c_str(), &end, 10);
-            if (end == number.c_str() || *end || n < 1 || n > 256) {
-                error = "--jobs takes a count from 1 to 256";
-                return false;
-            }
-            options.jobs = static_cast<int>(n);
+            if (!value(number) || !Count(arg, number, 256, options.jobs, error)) return false;
         } else if (arg == "--room") {
             if (!value(options.room)) return false;
             if (options.room != "1" && options.room != "2") {
