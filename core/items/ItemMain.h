@@ -51,8 +51,18 @@ public:
     // The tap on an item: selects it, or with a detail view toggles its detail.
     void Select(const std::string& ID);
     void Deselect();
-    const std::string& GetSelectItemId() const { return selectID; }
-    bool SelectIsMatch(const std::string& ID) const { return ID == selectID; }
+    const std::string& GetSelectItemId() const {
+        ++selectionUses;
+        return selectID;
+    }
+    bool SelectIsMatch(const std::string& ID) const {
+        ++selectionUses;
+        return ID == selectID;
+    }
+    // How many times any room's selection has been asked for or dropped since the
+    // start: what happens between two readings that are equal did the same whatever
+    // was selected (the solver relies on it).
+    static long SelectionUses() { return selectionUses; }
 
     int32_t GetItemAmount(const std::string& ID) const;
     int GetOwnItemAmount() const { return static_cast<int>(ownItems.size()); }
@@ -92,6 +102,7 @@ private:
     ItemUnitAmounts iList;
     std::vector<ItemUnit*> ownItems;
     std::string selectID;
+    inline static long selectionUses = 0;
     std::unique_ptr<Ember::ItemData> itemData;
     EscGameMain* egMain = nullptr;
 };

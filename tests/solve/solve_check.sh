@@ -32,7 +32,7 @@ case "$mode" in
     first="$work/softlocks/softlock_1.scn"
     taps=$(grep '^tap ' "$first" | sed 's#.*/##')
     echo "taps into the first soft-lock: $(echo $taps)"
-    expected="VM__Keypad QI__Code_2 QI__Code_4 QI__Code_1 IO__Coin I__Coin Right AI__Pedestal"
+    expected="VM__Keypad QI__Code_2 QI__Code_4 QI__Code_1 IO__Coin Right I__Coin AI__Pedestal"
     [ "$(echo $taps)" = "$expected" ] || { echo "expected the taps: $expected"; exit 1; }
     # The sequence plays in the game: the coin has left the hand for the pedestal.
     printf 'expect-item 1 Coin 0\nexpect-flag AttachPedestal true\nexpect-flag PedestalItem "Coin"\n' >> "$first"

@@ -98,7 +98,8 @@ private:
     void GiveTurn() { ::sem_post(turns_); }
 
     // Sends the state reached; true when this process is to explore from it.
-    bool Report(int from, const GameState* before, const std::string& path, const std::string& frames, int& id) {
+    bool Report(int from, const GameState* before, const std::string& path, const std::string& frames, int& id,
+                bool usedSelection = true) {
         const GameState state = probe_.Read();
         if (!state.inGame && !state.cleared) return false;  // left for the title: no state of the game
         // Walking while holding an item leads where walking first and picking the
@@ -112,19 +113,37 @@ private:
         }
         std::ostringstream message;
         message << "S\t" << from << '\t' << (state.cleared ? 1 : 0) << '\t' << frames << '\t' << path << '\t'
-                << state.progress << '\t' << state.position << '\t' << standIn;
+                << state.progress << '\t' << state.position << '\t' << standIn << '\t' << (usedSelection ? 1 : 0);
         std::string reply;
         if (!Send(socket_, message.str()) || Receive(socket_, reply) != 1) _exit(3);
         const auto fields = Fields(reply);
-        if (fields.size() != 2) _exit(3);
+        if (fields.size() < 2) _exit(3);
         id = std::stoi(fields[0]);
+        // The taps whose outcome with the item held is known from the same place with
+        // nothing held (they never asked for the selection there).
+        skip_.clear();
+        if (fields.size() > 2) {
+            std::istringstream paths(fields[2]);
+            for (std::string skipped; std::getline(paths, skipped, '\n');) skip_.insert(skipped);
+        }
         return fields[1] == "1" && !state.cleared;
+    }
+
+    // The taps of the item strip come last: by then the other taps of the place have
+    // told whether they ask for the selection, which the places with an item held use.
+    static std::vector<TapMove> StripLast(std::vector<TapMove> moves) {
+        std::stable_partition(moves.begin(), moves.end(),
+                              [](const TapMove& move) { return move.path.find("/Items/Units/") == std::string::npos; });
+        return moves;
     }
 
     void Explore(int node, int depth) {
         const GameState here = probe_.Read();
+        const std::set<std::string> skip = std::move(skip_);
+        skip_.clear();
         std::vector<std::pair<pid_t, std::string>> running;
-        for (const TapMove& move : probe_.Moves()) {
+        for (const TapMove& move : StripLast(probe_.Moves())) {
+            if (skip.count(move.path)) continue;
             if (static_cast<int>(running.size()) >= kChildrenAhead) WaitForOne(node, running);
             std::fflush(nullptr);
             const pid_t child = ::fork();
@@ -142,10 +161,12 @@ private:
                 if (std::getenv("TWOROOMS_SOLVE_TRACE"))
                     std::fprintf(stderr, "[%d] %s: %d frames -> %s\n", node, move.path.c_str(), frames,
                                  probe_.Read().position.c_str());
+                const bool used = probe_.LastTapUsedSelection();
                 if (const std::string dial = SteppedDial(flagsBefore, itemsBefore); !dial.empty())
-                    StepToComparedValue(node, here, move, dial, flagsBefore.at(dial), std::to_string(frames), depth);
+                    StepToComparedValue(node, here, move, dial, flagsBefore.at(dial), std::to_string(frames), depth,
+                                        used);
                 int id = -1;
-                if (Report(node, &here, move.path, std::to_string(frames), id)) Explore(id, depth + 1);
+                if (Report(node, &here, move.path, std::to_string(frames), id, used)) Explore(id, depth + 1);
                 GiveTurn();
                 _exit(0);
             }
@@ -173,7 +194,7 @@ private:
     // shows a value a closed lock compares it with, and reports that as one move from
     // `node` (the tap repeated); nothing when the dial comes round to where it began.
     void StepToComparedValue(int node, const GameState& here, const TapMove& move, const std::string& dial,
-                             const std::string& start, std::string frames, int depth) {
+                             const std::string& start, std::string frames, int depth, bool used) {
         std::fflush(nullptr);
         const pid_t child = ::fork();
         if (child < 0) return;
@@ -184,13 +205,15 @@ private:
                 const auto flags = probe_.RawFlags();
                 const std::string items = probe_.HeldItems();
                 frames += "," + std::to_string(probe_.Play(move));
+                used = used || probe_.LastTapUsedSelection();
                 const auto now = probe_.RawFlags();
                 auto value = now.find(dial);
                 if (value == now.end() || value->second == start) break;
                 // On while the step only turned the dial to another value no lock compares.
                 if (SteppedDial(flags, items) == dial) continue;
                 int id = -1;
-                if (Report(node, &here, move.path + "*" + std::to_string(taps), frames, id)) Explore(id, depth + 1);
+                if (Report(node, &here, move.path + "*" + std::to_string(taps), frames, id, used))
+                    Explore(id, depth + 1);
                 break;
             }
             _exit(0);
@@ -222,6 +245,7 @@ private:
     int socket_ = -1;
     GameProbe probe_;
     InputFlags inputs_;
+    std::set<std::string> skip_;  // for the node just reported
 };
 
 }  // namespace
@@ -237,11 +261,19 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         ++stats.taps;
         if (!fields[4].empty()) stats.tapped.insert(fields[4].substr(0, fields[4].rfind('*')));
         bool explore = false;
-        const int id = graph.Add(std::stoi(fields[1]), fields[4], fields[3], fields[5], fields[6],
-                                 fields[2] == "1", fields.size() > 7 ? fields[7] : std::string(), explore);
+        const int from = std::stoi(fields[1]);
+        const int id = graph.Add(from, fields[4], fields[3], fields[5], fields[6], fields[2] == "1",
+                                 fields.size() > 7 ? fields[7] : std::string(), explore);
+        if (from >= 0) taps_[from][fields[4]] = {fields.size() <= 8 || fields[8] != "0", id};
         if (explore && static_cast<int>(graph.Nodes().size()) > settings_.maxNodes) {
             stats.truncated = true;
             explore = false;
+        }
+        std::string skipped;
+        if (explore) skipped = KnownWithNothingHeld(id, graph, stats);
+        if (!skipped.empty()) {
+            Send(connection, std::to_string(id) + "\t1\t" + skipped);
+            return true;
         }
         if (settings_.progress && stats.taps % 5000 == 0)
             std::fprintf(stderr, "solve: %ld taps, %zu states, %zu progress states\n", stats.taps, graph.Nodes().size(),
@@ -257,6 +289,26 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         why = fields.size() > 1 ? fields[1] : "the game did not start";
     }
     return true;
+}
+
+std::string ForkExplorer::KnownWithNothingHeld(int node, StateGraph& graph, ExploreStats& stats) {
+    const Node& held = graph.Nodes()[static_cast<size_t>(node)];
+    const std::string item = HeldIn(held.position);
+    if (item.empty() || !held.standIn.empty()) return {};
+    const int bare = graph.Find(held.progress, WithoutHolding(held.position));
+    auto known = bare < 0 ? taps_.end() : taps_.find(bare);
+    if (known == taps_.end()) return {};
+    std::set<std::string> skipped;
+    for (const auto& [path, tap] : known->second)
+        if (!tap.usedSelection && path.find('*') == std::string::npos) skipped.insert(path);
+    std::string list;
+    for (const auto& [path, tap] : known->second) {
+        if (!skipped.count(path.substr(0, path.find('*')))) continue;
+        graph.AddKnown(node, tap.to, item);
+        ++stats.knownTaps;
+        if (path.find('*') == std::string::npos) list += (list.empty() ? "" : "\n") + path;
+    }
+    return list;
 }
 
 void ForkExplorer::Serve(int listener, pid_t game, StateGraph& graph, ExploreStats& stats, std::string& why) {
@@ -329,6 +381,7 @@ bool ForkExplorer::Run(const Platform::SessionSettings& session, const StartGame
         _exit(0);
     }
     Serve(listener, game, graph, stats, why);
+    stats.unresolvedKnown = graph.ResolveKnown();
     ::close(listener);
     ::munmap(shared, sizeof(sem_t));
     if (!why.empty()) return false;

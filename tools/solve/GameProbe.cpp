@@ -258,11 +258,14 @@ int GameProbe::Settle() {
 int GameProbe::Play(const TapMove& move) {
     Platform::Engine* engine = runner_.GetEngine();
     if (!engine) return 0;
+    const long usesBefore = EG::ItemMain::SelectionUses();
     engine->Input().Down(move.px);
     runner_.Frames(1);
     if (Platform::Engine* now = runner_.GetEngine()) now->Input().Up(move.px);
     runner_.Frames(1);
-    return Settle();
+    const int frames = Settle();
+    lastUsedSelection_ = EG::ItemMain::SelectionUses() != usesBefore;
+    return frames;
 }
 
 }  // namespace Solve

@@ -77,6 +77,9 @@ public:
     // sequences have run out (or a limit is reached); returns the frames played
     // after the tap's release.
     int Play(const TapMove& move);
+    // Whether the last Play asked for a room's selection (or changed it): a tap that
+    // did not does the same whatever is selected.
+    bool LastTapUsedSelection() const { return lastUsedSelection_; }
     // Plays frames until idle, as after a tap; returns the frames played.
     int Settle();
 
@@ -91,6 +94,7 @@ private:
     const InputFlags* inputs_ = nullptr;
     Goal goal_;
     std::string onlyRoom_;
+    bool lastUsedSelection_ = true;
     std::vector<const void*> scenes_;
     std::vector<EG::GameToucher*> roomTouchers_;
     std::vector<Ember::SceneToucher*> sceneTouchers_;

@@ -124,7 +124,11 @@ std::string SolveReport::Summary() const {
     std::ostringstream out;
     out << "states: " << nodes.size() << " (" << graph_.Progresses().size() << " progress states; a state is a progress"
         << " and the player's room, view, selection and open detail)\n";
-    out << "moves: " << graph_.Edges().size() << " between states, " << stats_.taps << " taps tried\n";
+    out << "moves: " << graph_.Edges().size() << " between states, " << stats_.taps << " taps tried, "
+        << stats_.knownTaps << " taps with an item held left out (they asked for no selection with nothing held"
+        << " there: their outcome is known" << (stats_.unresolvedKnown ? ", " + std::to_string(stats_.unresolvedKnown) +
+                                                 " of them into places never explored" : std::string())
+        << ")\n";
     out << "time: " << seconds_ << " s, " << (seconds_ > 0 ? static_cast<double>(stats_.taps) / seconds_ : 0)
         << " taps per second; " << (nodes.empty() ? 0 : graph_.KeyBytes() / nodes.size())
         << " bytes of key per state; deepest chain of forks " << stats_.deepest << "\n";
