@@ -21,6 +21,7 @@
 #include "platform/program/ScenarioRunner.h"
 #include "tools/solve/GameProbe.h"
 #include "tools/solve/InputFlags.h"
+#include "tools/solve/LiveGimmicks.h"
 
 namespace Solve {
 namespace {
@@ -74,9 +75,21 @@ public:
     void Start() {
         if (!Connect()) _exit(3);
         probe_.Settle();
-        if (Platform::Engine* engine = probe_.Engine()) inputs_.Gather(*engine);
+        if (Platform::Engine* engine = probe_.Engine()) {
+            inputs_.Gather(*engine);
+            live_.Gather(*engine);
+        }
+        inputs_.UseLiveness(&live_);
         probe_.UseInputs(&inputs_);
-        if (std::getenv("TWOROOMS_SOLVE_TRACE")) std::fprintf(stderr, "inputs: %s\n", inputs_.Describe().c_str());
+        if (std::getenv("TWOROOMS_SOLVE_TRACE"))
+        {
+            std::string spent;
+            for (const auto& [path, item] : probe_.SpentItemTaps(live_)) spent += " " + item;
+            for (const std::string& item : {"Hammer", "Remocon", "Crank", "Glass", "BannyHat", "EnergyDrink", "Coin"})
+                spent += "; " + std::string(item) + ": " + live_.WhyLive(item);
+            std::fprintf(stderr, "inputs: %s; %s; spent items:%s\n", inputs_.Describe().c_str(),
+                         live_.Describe().c_str(), spent.c_str());
+        }
         for (const std::string& path : probe_.TappedGimmicks()) Send(socket_, "G\t" + path);
         int id = -1;
         if (Report(-1, nullptr, "", "0", id)) Explore(id, 1);
@@ -141,9 +154,16 @@ private:
         const GameState here = probe_.Read();
         const std::set<std::string> skip = std::move(skip_);
         skip_.clear();
+        // Spent items are not picked up: nothing they could be used on is left.
+        const auto spent = probe_.SpentItemTaps(live_);
+        int spentLeft = 0;
         std::vector<std::pair<pid_t, std::string>> running;
         for (const TapMove& move : StripLast(probe_.Moves())) {
             if (skip.count(move.path)) continue;
+            if (spent.count(move.path) && here.selected != spent.at(move.path)) {
+                ++spentLeft;
+                continue;
+            }
             if (static_cast<int>(running.size()) >= kChildrenAhead) WaitForOne(node, running);
             std::fflush(nullptr);
             const pid_t child = ::fork();
@@ -173,7 +193,7 @@ private:
             running.emplace_back(child, move.path);
         }
         while (!running.empty()) WaitForOne(node, running);
-        Send(socket_, "D\t" + std::to_string(depth));
+        Send(socket_, "D\t" + std::to_string(depth) + "\t" + std::to_string(spentLeft));
     }
 
     // The dial whose flag alone the last tap changed, to a value no closed lock
@@ -245,6 +265,7 @@ private:
     int socket_ = -1;
     GameProbe probe_;
     InputFlags inputs_;
+    LiveGimmicks live_;
     std::set<std::string> skip_;  // for the node just reported
 };
 
@@ -283,8 +304,9 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         stats.crashes.push_back("after state " + fields[1] + ", tap " + fields[2] + ": " + fields[3]);
     } else if (fields[0] == "G" && fields.size() == 2) {
         stats.gimmicks.push_back(fields[1]);
-    } else if (fields[0] == "D" && fields.size() == 2) {
+    } else if (fields[0] == "D" && fields.size() == 3) {
         stats.deepest = std::max(stats.deepest, std::stoi(fields[1]));
+        stats.spentTaps += std::stol(fields[2]);
     } else if (fields[0] == "F") {
         why = fields.size() > 1 ? fields[1] : "the game did not start";
     }

@@ -27,7 +27,8 @@ class GameProbe;
 struct ExploreStats {
     long taps = 0;        // taps tried
     long knownTaps = 0;   // taps left out with an item held: known from the place with nothing held
-    int unresolvedKnown = 0;  // of those, the ones whose place was never explored
+    int unresolvedKnown = 0;
+    long spentTaps = 0;   // taps that would have picked up a spent item, left out  // of those, the ones whose place was never explored
     int deepest = 0;      // longest chain of forks alive at once
     bool truncated = false;
     std::vector<std::string> crashes;  // taps after which the game process died

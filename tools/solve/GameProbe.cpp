@@ -18,6 +18,7 @@
 #include "core/views/ViewMain.h"
 #include "game/monkey/RoomInvariants.h"
 #include "tools/solve/InputFlags.h"
+#include "tools/solve/LiveGimmicks.h"
 #include "game/room/RoomSceneInit.h"
 #include "platform/engine/Engine.h"
 #include "platform/program/ScenarioRunner.h"
@@ -196,6 +197,20 @@ std::vector<TapMove> GameProbe::Moves() const {
         moves.push_back({(scene ? scene->Name() : std::string("?")) + ":/" + target->Path(), px});
     }
     return moves;
+}
+
+std::map<std::string, std::string> GameProbe::SpentItemTaps(const LiveGimmicks& live) const {
+    std::map<std::string, std::string> taps;
+    Platform::Engine* engine = runner_.GetEngine();
+    if (!engine) return taps;
+    for (const Room& room : Rooms(*engine)) {
+        EG::ItemMain* items = room.main->GetItemMain();
+        if (!items) continue;
+        const std::string scene = room.main->GetObject()->GetScene()->Name() + ":/";
+        for (const std::string& item : live.Spent(*items))
+            if (EG::ItemUnit* unit = items->GetUnit(item)) taps[scene + unit->GetObject()->Path()] = item;
+    }
+    return taps;
 }
 
 void GameProbe::GatherTouchers(Platform::Engine& engine) {

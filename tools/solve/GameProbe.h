@@ -24,6 +24,7 @@ class SceneToucher;
 namespace Solve {
 
 class InputFlags;
+class LiveGimmicks;
 
 // The progress of the game (what decides what can still happen) and the player's
 // place in it (which room, which view, what is selected, which item's detail is open).
@@ -70,6 +71,9 @@ public:
     // Every element a finger could tap now, nothing covering its centre (the advert
     // banner left out: it does nothing in play).
     std::vector<TapMove> Moves() const;
+    // The taps on the item strip that pick up a spent item (see LiveGimmicks), and the
+    // items, by path.
+    std::map<std::string, std::string> SpentItemTaps(const LiveGimmicks& live) const;
     // The objects of the rooms that carry a gimmick a finger works (not locks, time
     // lags, flag-driven visibility, flag inputs or movies, which other gimmicks run).
     std::vector<std::string> TappedGimmicks() const;

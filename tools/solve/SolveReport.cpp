@@ -128,7 +128,7 @@ std::string SolveReport::Summary() const {
         << stats_.knownTaps << " taps with an item held left out (they asked for no selection with nothing held"
         << " there: their outcome is known" << (stats_.unresolvedKnown ? ", " + std::to_string(stats_.unresolvedKnown) +
                                                  " of them into places never explored" : std::string())
-        << ")\n";
+        << "), " << stats_.spentTaps << " taps picking up a spent item left out\n";
     out << "time: " << seconds_ << " s, " << (seconds_ > 0 ? static_cast<double>(stats_.taps) / seconds_ : 0)
         << " taps per second; " << (nodes.empty() ? 0 : graph_.KeyBytes() / nodes.size())
         << " bytes of key per state; deepest chain of forks " << stats_.deepest << "\n";
