@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <semaphore.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +55,14 @@ std::vector<std::string> Fields(const std::string& message) {
     return fields;
 }
 
+// A game process ends with the one it was forked from: a stopped search (the
+// coordinator killed, a time limit) leaves no fork waiting for its turn.
+void DieWithParent() {
+    const pid_t parent = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) _exit(3);
+}
+
 sockaddr_un AddressFor(pid_t coordinator) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -81,6 +91,7 @@ public:
         }
         inputs_.UseLiveness(&live_);
         probe_.UseInputs(&inputs_);
+        probe_.UseLiveness(&live_);
         if (std::getenv("TWOROOMS_SOLVE_TRACE"))
         {
             std::string spent;
@@ -172,6 +183,7 @@ private:
                 continue;
             }
             if (child == 0) {
+                DieWithParent();
                 ::close(socket_);
                 if (!Connect()) _exit(3);
                 TakeTurn();
@@ -219,6 +231,7 @@ private:
         const pid_t child = ::fork();
         if (child < 0) return;
         if (child == 0) {
+            DieWithParent();
             ::close(socket_);
             if (!Connect()) _exit(3);
             for (int taps = 2; taps <= kMaxDialSteps; ++taps) {
@@ -390,6 +403,7 @@ bool ForkExplorer::Run(const Platform::SessionSettings& session, const StartGame
         return false;
     }
     if (game == 0) {
+        DieWithParent();
         ::close(listener);
         ::sem_wait(turns);
         Platform::Session sessionOfGame(session, [] { return std::make_unique<Platform::RecordingAudio>(); });

@@ -54,7 +54,7 @@ std::string FlagText(const Ember::FlagValue& value) {
     return '"' + std::get<std::string>(value) + '"';
 }
 
-std::string FlagsOf(EG::EscGameMain& room, const InputFlags* inputs) {
+std::string FlagsOf(EG::EscGameMain& room, const InputFlags* inputs, const LiveGimmicks* live) {
     EG::FlagMain* flags = room.GetFlagMain();
     if (!flags || !flags->GetFlags()) return "-";
     std::vector<std::string> entries;
@@ -62,6 +62,7 @@ std::string FlagsOf(EG::EscGameMain& room, const InputFlags* inputs) {
         std::string value = FlagText(entry.second);
         if (inputs && std::holds_alternative<std::string>(entry.second))
             value = '"' + inputs->Abstract(entry.first, std::get<std::string>(entry.second)) + '"';
+        if (live && !live->Decides(entry.first)) value = "·";
         entries.push_back(entry.first + "=" + value);
     }
     std::sort(entries.begin(), entries.end());
@@ -137,7 +138,7 @@ GameState GameProbe::Read() const {
         state.position = "the goal, room 1 holding " + ItemsOf(*rooms.front().main);
         return state;
     }
-    state.progress = FlagsOf(*rooms.front().main, inputs_);
+    state.progress = FlagsOf(*rooms.front().main, inputs_, live_);
     for (size_t r = 0; r < rooms.size(); ++r) state.progress += "\n" + std::to_string(r + 1) + ":" + ItemsOf(*rooms[r].main);
     const bool shows2 = rooms.size() > 1 && rooms[1].init && rooms[1].init->RoomIsActive();
     state.position = shows2 ? "room 2, " : "room 1, ";

@@ -62,6 +62,8 @@ public:
 
     // Input flags are told apart only as far as `inputs` says (all of them when null).
     void UseInputs(const InputFlags* inputs) { inputs_ = inputs; }
+    // Flags that decide nothing now are left out of the progress (see LiveGimmicks::Decides).
+    void UseLiveness(const LiveGimmicks* live) { live_ = live; }
     void SetGoal(Goal goal) { goal_ = std::move(goal); }
     GameState Read() const;
     Platform::Engine* Engine() const;
@@ -96,6 +98,7 @@ private:
     Platform::ScenarioRunner& runner_;
     bool exploreInterface_ = false;
     const InputFlags* inputs_ = nullptr;
+    const LiveGimmicks* live_ = nullptr;
     Goal goal_;
     std::string onlyRoom_;
     bool lastUsedSelection_ = true;

@@ -35,6 +35,14 @@ void AddComparers(const EG::FlagEqualListGroup& list, const EG::BaseGimmick* by,
         if (group.UseValueString()) comparers[group.valueStringL.GetID()].push_back(by);
 }
 
+// Every flag a condition list reads.
+void AddCompared(const EG::FlagEqualListGroup& list, std::set<std::string>& compared) {
+    for (const EG::FlagEqualGroup& group : list.groups)
+        for (const EG::FlagID* flag : {&group.valueBoolL, &group.flagBoolL, &group.valueStringL, &group.flagStringL,
+                                       &group.lengthStringL, &group.flagBoolR, &group.flagStringR})
+            if (flag->DefinedID()) compared.insert(flag->GetID());
+}
+
 // The flags effect lists write, as "key=T" / "key=F" (a flag copied from another: both).
 void AddWrites(const EG::FlagEqualListGroup& list, std::set<std::string>& written) {
     for (const EG::FlagEqualGroup& group : list.groups) {
@@ -80,7 +88,14 @@ void LiveGimmicks::Gather(Platform::Engine& engine) {
             }
             if (auto* vending = dynamic_cast<Quince::VendingMachineGimmick*>(gimmick))
                 askers_.emplace(vending->coinItemID.GetID(), vending);
-            if (auto* shown = dynamic_cast<EG::FlagActiveGimmick*>(gimmick)) AddComparers(shown->factorFlags, shown, comparers);
+            if (auto* shown = dynamic_cast<EG::FlagActiveGimmick*>(gimmick)) {
+                AddComparers(shown->factorFlags, shown, comparers);
+                AddCompared(shown->factorFlags, compared_);
+            }
+            if (auto* unlocker = dynamic_cast<EG::UnlockerGimmick*>(gimmick)) AddCompared(unlocker->flagEquals, compared_);
+            if (auto* place = dynamic_cast<EG::AttachItemGimmick*>(gimmick); place && place->IsMultipleAttachable())
+                heldFlags_[place->multipleAttachFlag.GetID()].push_back(place);
+            if (auto* hole = dynamic_cast<Quince::ConnectionHoleGimmick*>(gimmick)) passFlags_.insert(hole->passByFlag.GetID());
         }
         for (EG::GimmickLock* lock : scene->FindComponents<EG::GimmickLock>(true)) {
             const EG::BaseGimmick* owner = lock->GetGimmick();
@@ -88,12 +103,14 @@ void LiveGimmicks::Gather(Platform::Engine& engine) {
             if (lock->useItem)
                 for (const EG::ItemID& item : lock->notSelectItemGroup.GetIDsList()) askers_.emplace(item.GetID(), owner);
             if (lock->useFlag) AddComparers(lock->abortFlagEqualGroup, owner, comparers);
+            AddCompared(lock->abortFlagEqualGroup, compared_);
         }
         for (Platform::Component* component : scene->FindComponents<Platform::Component>(true)) NoteWriter(*component);
         for (EG::GimmickPre* pre : scene->FindComponents<EG::GimmickPre>(true)) AddWrites(pre->flagLists, written_);
         for (EG::GimmickPost* post : scene->FindComponents<EG::GimmickPost>(true)) AddWrites(post->flagLists, written_);
         for (Quince::Player* player : scene->FindComponents<Quince::Player>(true))
             wearers_.push_back(player->playerEquipmentFlagID.GetID());
+        for (EG::HintUnit* hint : scene->FindComponents<EG::HintUnit>(true)) AddCompared(hint->flag, compared_);
         for (EG::EscGameMain* room : scene->FindComponents<EG::EscGameMain>(true))
             if (room->GetItemMain()) rooms_.push_back(room->GetItemMain());
         for (EG::ItemDetailUnit* detail : scene->FindComponents<EG::ItemDetailUnit>(true))
@@ -173,6 +190,7 @@ void LiveGimmicks::NoteWriter(Platform::Component& component) {
             if (field.show) AddWords(field.show(target), words);
     }
     anyWrite_.insert(words.begin(), words.end());
+    for (const std::string& word : words) namers_.emplace(word, &component);
     if (auto* gimmick = dynamic_cast<const EG::BaseGimmick*>(&component))
         for (const std::string& word : words) givers_.emplace(word, gimmick);
 }
@@ -313,6 +331,26 @@ std::set<std::string> LiveGimmicks::Spent(const EG::ItemMain& items) const {
     for (const EG::ItemUnit* unit : items.GetOwnItems())
         if (unit && IsSpent(unit->GetUnitID())) spent.insert(unit->GetUnitID());
     return spent;
+}
+
+bool LiveGimmicks::NamedOnlyBy(const std::string& key, const std::type_info& type) const {
+    if (compared_.count(key)) return false;
+    auto [from, to] = namers_.equal_range(key);
+    for (auto at = from; at != to; ++at)
+        if (typeid(*at->second) != type) return false;
+    return true;
+}
+
+bool LiveGimmicks::Decides(const std::string& key) const {
+    // The hole's passer decides only the line shown when an item is taken out.
+    if (passFlags_.count(key) && NamedOnlyBy(key, typeid(Quince::ConnectionHoleGimmick))) return false;
+    // Which item a place holds is read only while the place holds one.
+    if (auto at = heldFlags_.find(key); at != heldFlags_.end() && NamedOnlyBy(key, typeid(EG::AttachItemGimmick))) {
+        for (const EG::AttachItemGimmick* place : at->second)
+            if (place->attachFlag.Read()) return true;
+        return false;
+    }
+    return true;
 }
 
 std::string LiveGimmicks::WhyLive(const std::string& item) const {

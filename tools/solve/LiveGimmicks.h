@@ -29,6 +29,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Platform {
@@ -64,6 +65,11 @@ public:
     // The items `items` holds that are spent now.
     std::set<std::string> Spent(const EG::ItemMain& items) const;
     std::string Describe() const;
+    // Whether a flag's value can decide anything now. Left out of the state: the
+    // connection hole's passer flag (its code reads it for a message line only) and a
+    // place's "which item" flag while the place is empty (read only while it holds one),
+    // each only where no condition compares it and no other component names it.
+    bool Decides(const std::string& key) const;
     // Why an item is not spent (for looking into a run).
     std::string WhyLive(const std::string& item) const;
 
@@ -75,6 +81,8 @@ private:
     void NoteWriter(Platform::Component& component);
     // A comparison of a flag with a value that no writer can change any more.
     bool IsFinal(const EG::FlagEqualGroup& group) const;
+    // Compared by no condition, and named by no component but ones of this type.
+    bool NamedOnlyBy(const std::string& key, const std::type_info& type) const;
     bool LiveByKind(const EG::BaseGimmick& gimmick) const;
     bool WritesNothingNew(const EG::FlagEqualListGroup& list) const;
     // A plain button whose effects are spent: a sound, a message, a redraw, flags
@@ -96,6 +104,10 @@ private:
     std::multimap<std::string, const EG::BaseGimmick*> askers_;
     std::multimap<std::string, const EG::BaseGimmick*> givers_;  // gimmicks naming an item (or any word)
     std::vector<const EG::ItemMain*> rooms_;
+    std::multimap<std::string, const Platform::Component*> namers_;  // word -> component naming it
+    std::set<std::string> compared_;                                  // flags some condition reads
+    std::map<std::string, std::vector<const EG::AttachItemGimmick*>> heldFlags_;  // "which item" flags
+    std::set<std::string> passFlags_;                                 // the hole's passer flags
     std::vector<std::string> wearers_;                       // the players' wearing flags
     std::vector<const EG::BaseGimmick*> wearerComparers_;    // what compares one of them
     std::map<std::string, std::vector<Platform::SceneObject*>> details_;  // item -> its detail units
