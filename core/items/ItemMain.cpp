@@ -4,7 +4,7 @@
 
 #include "core/items/ItemDetail.h"
 #include "core/items/ItemUnit.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "core/main/RoomSound.h"
 #include "core/main/Sync.h"
 #include "platform/log/Log.h"
@@ -20,10 +20,10 @@ BaseItemListUI* ItemMain::ListUI() const { return GetComponent<BaseItemListUI>()
 void ItemMain::Init(EscGameMain* root) {
     egMain = root;
     defaultItems.SetMain(this);
-    const int32_t slot = GameEntry::GetSaveSlotNo();
+    const int32_t slot = GameDefaults::SaveSlotNo();
     itemData = std::make_unique<Ember::ItemData>(slot);
     bool loaded = false;
-    if (GameEntry::GetIsContinue()) {
+    if (GameDefaults::IsContinue()) {
         if (std::unique_ptr<Ember::ItemData> record = itemData->Load()) {
             itemData = std::move(record);
             itemData->saveSlotNo = slot;

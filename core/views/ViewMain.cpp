@@ -3,7 +3,7 @@
 #include "app/audio/AudioID.h"
 #include "app/audio/BaseAudio.h"
 #include "core/main/EscGameMain.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "core/main/Sync.h"
 #include "core/views/BaseViewLeaveAborter.h"
 #include "core/views/BaseViewMoveUI.h"
@@ -23,9 +23,9 @@ BaseViewMoveUI* ViewMain::MoveUI() const { return GetComponent<BaseViewMoveUI>()
 void ViewMain::Init(EscGameMain* root) {
     egMain = root;
     defaultView.SetMain(this);
-    const int32_t slot = GameEntry::GetSaveSlotNo();
+    const int32_t slot = GameDefaults::SaveSlotNo();
     viewData = std::make_unique<Ember::ViewData>(slot);
-    if (!GameEntry::GetIsContinue() || !RestoreSavedViews(slot)) {
+    if (!GameDefaults::IsContinue() || !RestoreSavedViews(slot)) {
         viewData->data = {defaultView.GetID(), ""};
         Save();
     }
