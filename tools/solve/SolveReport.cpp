@@ -124,6 +124,11 @@ std::string SolveReport::Summary() const {
     std::ostringstream out;
     out << "states: " << nodes.size() << " (" << graph_.Progresses().size() << " progress states; a state is a progress"
         << " and the player's room, view, selection and open detail)\n";
+    out << "abstractions (each sound, see docs/solver.md): walking with an item held stands in for walking first;"
+           " dials told apart as compared or other values; keypads by the end of their input that begins a code;"
+           " inputs left out once their locks are open and their shown parts hold no live gimmick; spent items not"
+           " picked up; taps that asked for no selection with nothing held not played again with an item held;"
+           " the hole's passer and an empty place's item left out\n";
     out << "moves: " << graph_.Edges().size() << " between states, " << stats_.taps << " taps tried, "
         << stats_.knownTaps << " taps with an item held left out (they asked for no selection with nothing held"
         << " there: their outcome is known" << (stats_.unresolvedKnown ? ", " + std::to_string(stats_.unresolvedKnown) +
