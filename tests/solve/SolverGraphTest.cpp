@@ -62,6 +62,11 @@ TEST(SolverGraph, APlaceReachedByWalkingWithAnItemStandsInForThePlaceWithNothing
     // Reached later in a way that is expanded: then it is explored after all.
     graph.Add(shelf, "coin", "1", "p0", "shelf, holding Coin", false, "", explore);
     EXPECT_TRUE(explore);
+    // A progress reached holding the item (a coin put in and kept selected) has no
+    // place with nothing held: walking on from it is explored as it is.
+    const int kept = Reach(graph, holding, "slot", "p1", "desk, holding Coin");
+    graph.Add(kept, "right", "1", "p1", "shelf, holding Coin", false, "shelf", explore);
+    EXPECT_TRUE(explore);
 }
 
 TEST(SolverGraph, ATapLeftOutWithAnItemHeldLeadsWhereItLedWithNothingHeldTheItemStillHeld) {

@@ -151,6 +151,16 @@ std::string SolveReport::Summary() const {
             << Describe(nodes[static_cast<size_t>(node)].progress) << "\n";
     }
     if (softLocks_.size() > kListed) out << "  ... and " << softLocks_.size() - kListed << " more\n";
+    // Places stuck although other places of their progress are not (the way on leaves
+    // the room tapped in, or the place was reached only through a known move).
+    size_t stuckPlaces = 0;
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        if (nodes[n].cleared || canClear_[n] || !nodes[n].standIn.empty()) continue;
+        if (std::find(softLocks_.begin(), softLocks_.end(), static_cast<int>(n)) != softLocks_.end()) continue;
+        if (stuckPlaces++ < 3)
+            out << "  a place that cannot reach the end: progress " << nodes[n].progress << ", " << nodes[n].position
+                << "\n";
+    }
     // Flags that keep their start value in every reachable progress.
     if (!graph_.Progresses().empty()) {
         const auto start = FlagsOf(graph_.Progresses().front());

@@ -71,8 +71,15 @@ int StateGraph::Find(int progress, const std::string& position) const {
 }
 
 int StateGraph::Add(int from, const std::string& move, const std::string& frames, const std::string& progress,
-                    const std::string& position, bool cleared, const std::string& standIn, bool& explore) {
+                    const std::string& position, bool cleared, std::string standIn, bool& explore) {
     explore = false;
+    // Walking first and picking the item up there needs the place walked from with
+    // nothing held (the item may not be put down: a progress reached holding it may
+    // have no place without it); without that place the walk is explored as it is.
+    if (!standIn.empty() && from >= 0) {
+        const Node& source = nodes_[static_cast<size_t>(from)];
+        if (source.progress < 0 || Find(source.progress, WithoutHolding(source.position)) < 0) standIn.clear();
+    }
     int id = cleared ? clearedNode_ : -1;
     if (!cleared) {
         auto [progressAt, newProgress] = progressIds_.emplace(progress, static_cast<int>(progresses_.size()));

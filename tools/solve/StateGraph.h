@@ -39,9 +39,10 @@ public:
     // The node for this state, added when new. `from` is -1 for the start. `explore`
     // is set when the reporting process is to try the taps of the node (it is new, or
     // known but not yet expanded); a state reached by walking while holding an item
-    // is never expanded: `standIn` names the same place with nothing held.
+    // is never expanded: `standIn` names the same place with nothing held (kept only
+    // where the place walked from has a counterpart with nothing held).
     int Add(int from, const std::string& move, const std::string& frames, const std::string& progress, const std::string& position,
-            bool cleared, const std::string& standIn, bool& explore);
+            bool cleared, std::string standIn, bool& explore);
 
     const std::vector<Node>& Nodes() const { return nodes_; }
     const std::vector<Edge>& Edges() const { return edges_; }
