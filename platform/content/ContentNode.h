@@ -50,7 +50,6 @@ public:
     ContentNode operator[](std::size_t index) const;
     // A map's value for the first key with this text; undefined when there is none.
     ContentNode operator[](std::string_view key) const;
-    ContentNode operator[](const char* key) const { return (*this)[std::string_view(key)]; }
 
     // Where the node's text is written; 0 and an empty file for an undefined node.
     int Line() const { return data_ ? data_->line : 0; }

@@ -1,6 +1,8 @@
 #include "platform/content/ContentPack.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -130,7 +132,7 @@ public:
         if (kind > static_cast<std::uint8_t>(ContentKind::Map)) throw Damaged("unknown node kind " + std::to_string(kind));
         ContentNodeData* data = store_.NewNode();
         data->kind = static_cast<ContentKind>(kind);
-        data->file = file_;
+        if (data->kind != ContentKind::Undefined) data->file = file_;
         const std::uint32_t line = in_.U32();
         data->line = line > 0x7fffffff ? 0 : static_cast<int>(line);
         if (data->kind == ContentKind::Scalar) {
@@ -168,6 +170,33 @@ private:
 
 void ContentPackWriter::Add(const std::string& path, const ContentDocument& document) {
     documents_.emplace_back(path, DocumentWriter().Write(document));
+}
+
+bool ContentPackWriter::AddFolder(const std::string& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths;
+    std::error_code walk;
+    for (auto it = fs::recursive_directory_iterator(folder, walk); !walk && it != fs::recursive_directory_iterator();
+         it.increment(walk)) {
+        if (it->is_regular_file() && it->path().extension() == ".yaml")
+            paths.push_back(fs::relative(it->path(), folder).generic_string());
+    }
+    if (walk) {
+        error = folder + ": " + walk.message();
+        return false;
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths) {
+        std::ifstream in(fs::path(folder) / path, std::ios::binary);
+        std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+        if (!in && !in.eof()) {
+            error = path + ": cannot be read";
+            return false;
+        }
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // as the game reads text files
+        Add(path, *ContentDocument::FromYaml(text, path));
+    }
+    return true;
 }
 
 std::string ContentPackWriter::Bytes() const {

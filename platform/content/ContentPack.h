@@ -25,6 +25,9 @@ class ContentPackWriter {
 public:
     // Adds a parsed document under its content path ("scenes/TitleScene.yaml").
     void Add(const std::string& path, const ContentDocument& document);
+    // Adds every *.yaml below the folder by its path from there, in path order (the
+    // same content gives the same pack); false with the reason when one cannot be read.
+    bool AddFolder(const std::string& folder, std::string& error);
     std::string Bytes() const;
 
 private:
