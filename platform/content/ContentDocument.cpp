@@ -8,7 +8,10 @@
 namespace Platform {
 namespace {
 
-constexpr std::size_t kBlockBytes = 64 * 1024;
+// Blocks start small and double: most documents are a few dozen nodes (one text
+// table), a few are thousands (the rooms' templates).
+constexpr std::size_t kFirstBlockBytes = 1024;
+constexpr std::size_t kLargestBlockBytes = 64 * 1024;
 
 class TooDeep {};
 
@@ -70,7 +73,8 @@ private:
 void* ContentStore::Allocate(std::size_t bytes, std::size_t align) {
     std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(at_) % align) % align;
     if (!at_ || pad + bytes > left_) {
-        const std::size_t size = std::max(kBlockBytes, bytes + align);
+        nextBlock_ = std::clamp(nextBlock_ * 2, kFirstBlockBytes, kLargestBlockBytes);
+        const std::size_t size = std::max(nextBlock_, bytes + align);
         blocks_.push_back(std::make_unique<char[]>(size));
         at_ = blocks_.back().get();
         left_ = size;

@@ -43,6 +43,7 @@ private:
     char* at_ = nullptr;
     std::size_t left_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t nextBlock_ = 0;
     std::vector<std::unique_ptr<std::string>> files_;
     std::vector<std::shared_ptr<const void>> held_;
 };

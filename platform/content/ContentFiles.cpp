@@ -22,7 +22,9 @@ struct State {
     std::string packFile;  // given by UsePack; empty for the default
     bool packTried = false;
     std::unique_ptr<ContentPack> pack;
-    std::map<std::string, std::shared_ptr<const ContentDocument>> fromPack;
+    // Documents read from the pack while something still holds them (a scene's
+    // templates); reading one again is cheap, so nothing keeps them for later.
+    std::map<std::string, std::weak_ptr<const ContentDocument>> fromPack;
     std::map<std::string, ReadFile> fromYaml;  // by full path
 };
 
@@ -57,7 +59,8 @@ ContentPack* Pack(State& state) {
 std::shared_ptr<const ContentDocument> FromPack(State& state, ContentPack& pack, const std::string& path,
                                                 std::string& error) {
     auto cached = state.fromPack.find(path);
-    if (cached != state.fromPack.end()) return cached->second;
+    if (cached != state.fromPack.end())
+        if (std::shared_ptr<const ContentDocument> held = cached->second.lock()) return held;
     if (!pack.Has(path)) {
         error = "not found";
         return nullptr;
