@@ -75,7 +75,7 @@ void* ContentStore::Allocate(std::size_t bytes, std::size_t align) {
     if (!at_ || pad + bytes > left_) {
         nextBlock_ = std::clamp(nextBlock_ * 2, kFirstBlockBytes, kLargestBlockBytes);
         const std::size_t size = std::max(nextBlock_, bytes + align);
-        blocks_.push_back(std::make_unique<char[]>(size));
+        blocks_.push_back(std::unique_ptr<char[]>(new char[size]));  // not cleared: every use sets its bytes
         at_ = blocks_.back().get();
         left_ = size;
         bytes_ += size;

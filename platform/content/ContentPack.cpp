@@ -246,13 +246,14 @@ bool ContentPack::OpenFile(const std::string& file, std::string& error) {
         error = "cannot be read";
         return false;
     }
-    if (in.tellg() > std::streamoff{kMaxPackBytes}) {
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > std::streamoff{kMaxPackBytes}) {
         error = "larger than " + std::to_string(kMaxPackBytes >> 20) + " MiB: no content pack";
         return false;
     }
+    auto bytes = std::make_shared<std::string>(static_cast<std::size_t>(size), '\0');
     in.seekg(0);
-    auto bytes = std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    if (!in.read(bytes->data(), size)) {
         error = "cannot be read";
         return false;
     }
