@@ -55,42 +55,50 @@ Platform::SessionSettings Settings(const char* dataDir) {
     return settings;
 }
 
-int Window(const char* dataDir) {
-    Platform::SessionSettings settings = Settings(dataDir);
-    Platform::SdlWindow window;
-    if (!window.Open("Two Rooms", settings.screenWidth, settings.screenHeight, /*atFullSize=*/true)) return 1;
-    Platform::Session session(
+// The session of the desktop program in a window (opened at the screen's full size).
+std::unique_ptr<Platform::Session> WindowSession(const Platform::SessionSettings& settings) {
+    return std::make_unique<Platform::Session>(
         settings, [] { return std::make_unique<Platform::SdlAudio>(); },
         [](const Platform::SessionSettings& s) {
             return std::make_unique<Platform::SdlDevice>(s.language, s.screenWidth, s.screenHeight, s.reachable);
         });
-    if (!session.Start()) return 1;
-    session.GetEngine()->Frame(Platform::ScenarioRunner::kFrameSeconds);
-    window.Present(*session.GetEngine());
+}
+
+int Window(const char* dataDir) {
+    Platform::SessionSettings settings = Settings(dataDir);
+    Platform::SdlWindow window;
+    if (!window.Open("Two Rooms", settings.screenWidth, settings.screenHeight, /*atFullSize=*/true)) return 1;
+    auto session = WindowSession(settings);
+    if (!session->Start()) return 1;
+    session->GetEngine()->Frame(Platform::ScenarioRunner::kFrameSeconds);
+    window.Present(*session->GetEngine());
     window.Finish();
     PrintNow();
     return 0;
 }
 
-// The title takes taps 0.3 s of game time after the start when transitions are skipped
-// (the consent flow hands over at once); the expectation fails if it is not there.
-int HeadlessTitle(const char* dataDir) {
+// The game headless with transitions skipped, run until the title takes taps: 0.3 s of
+// game time after the start (the consent flow hands over at once); false if the title
+// is not there then.
+bool ToTheTitle(const char* dataDir, std::unique_ptr<Platform::Session>& session) {
     Platform::SessionSettings settings = Settings(dataDir);
     settings.fast = true;
-    Platform::Session session(settings, [] { return std::make_unique<Platform::RecordingAudio>(); });
-    Platform::ScenarioRunner runner(session);
-    if (runner.RunText("start\nwait 0.3\nexpect-scene TitleScene\n", "startup") != 0) return 1;
+    session = std::make_unique<Platform::Session>(settings, [] { return std::make_unique<Platform::RecordingAudio>(); });
+    Platform::ScenarioRunner runner(*session);
+    return runner.RunText("start\nwait 0.3\nexpect-scene TitleScene\n", "startup") == 0;
+}
+
+int HeadlessTitle(const char* dataDir) {
+    std::unique_ptr<Platform::Session> session;
+    if (!ToTheTitle(dataDir, session)) return 1;
     PrintNow();
     return 0;
 }
 
 // The title as a player reaches it, then the three scene trees built with only that counted.
 int GameSceneBuild(const char* dataDir) {
-    Platform::SessionSettings settings = Settings(dataDir);
-    settings.fast = true;
-    Platform::Session session(settings, [] { return std::make_unique<Platform::RecordingAudio>(); });
-    Platform::ScenarioRunner runner(session);
-    if (runner.RunText("start\nwait 0.3\nexpect-scene TitleScene\n", "game-scene-build") != 0) return 1;
+    std::unique_ptr<Platform::Session> session;
+    if (!ToTheTitle(dataDir, session)) return 1;
     CALLGRIND_TOGGLE_COLLECT;
     auto game = Platform::SceneFile::Build("GameScene");
     auto room1 = Platform::SceneFile::Build("Room1Scene");
@@ -124,12 +132,8 @@ int WindowTransition(const char* dataDir) {
     Platform::SessionSettings settings = Settings(dataDir);
     Platform::SdlWindow window;
     if (!window.Open("Two Rooms", settings.screenWidth, settings.screenHeight, /*atFullSize=*/true)) return 1;
-    Platform::Session session(
-        settings, [] { return std::make_unique<Platform::RecordingAudio>(); },
-        [](const Platform::SessionSettings& s) {
-            return std::make_unique<Platform::SdlDevice>(s.language, s.screenWidth, s.screenHeight, s.reachable);
-        });
-    Platform::ScenarioRunner runner(session);
+    auto session = WindowSession(settings);
+    Platform::ScenarioRunner runner(*session);
     bool recording = false;
     auto last = std::chrono::steady_clock::now();
     using Clock = std::chrono::steady_clock;
@@ -138,7 +142,7 @@ int WindowTransition(const char* dataDir) {
     };
     runner.afterFrame = [&](float) {
         const auto updated = Clock::now();
-        window.Present(*session.GetEngine());
+        window.Present(*session->GetEngine());
         window.Finish();
         const auto now = Clock::now();
         if (recording) std::printf("frame %.3f update %.3f\n", ms(last, now), ms(last, updated));

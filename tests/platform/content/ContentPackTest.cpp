@@ -8,6 +8,7 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentPack.h"
 #include "platform/content/ContentRoot.h"
+#include "platform/content/SceneFile.h"
 #include "platform/log/Log.h"
 
 #include <yaml-cpp/yaml.h>
@@ -180,4 +181,56 @@ TEST(ContentPackTest, DamagedPackFileFallsBackToTheYaml) {
     ContentFiles::Forget();
     if (wasSet) ContentRoot::SetFolder(savedFolder);
     std::filesystem::remove_all(folder);
+}
+
+// A scene with faults in its template files reports the same files, lines and uses
+// whether it is built from the YAML or from the pack of the same folder.
+TEST(ContentPackTest, ProblemsKeepTheirFileAndLineThroughThePack) {
+    const auto folder = UniqueTestFolder("pack-problems");
+    std::filesystem::create_directories(folder / "scenes" / "templates");
+    std::ofstream(folder / "scenes" / "P.yaml") << "scene: P\n"
+                                                   "uses: [ scenes/templates/t.yaml, scenes/templates/broken.yaml ]\n"
+                                                   "objects:\n"
+                                                   "  - template: Box\n"
+                                                   "    with: { colour: red }\n";
+    std::ofstream(folder / "scenes" / "templates" / "t.yaml") << "templates:\n"
+                                                                 "  Box:\n"
+                                                                 "    params: { colour: white }\n"
+                                                                 "    object:\n"
+                                                                 "      name: Box\n"
+                                                                 "      components:\n"
+                                                                 "        - Image: { color: \"${colour}\" }\n"
+                                                                 "        - NoSuchType\n";
+    std::ofstream(folder / "scenes" / "templates" / "broken.yaml") << "templates:\n  A: [1, 2\n";
+    ContentPackWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.AddFolder(folder.string(), error)) << error;
+    std::ofstream(folder / "content.pack", std::ios::binary) << writer.Bytes();
+
+    auto problems = [] {
+        LogCapture log;
+        EXPECT_FALSE(SceneFile::Build("P"));
+        std::string all;
+        for (const LogLine& line : log.Lines()) all += line.text + "\n";
+        return all;
+    };
+    const std::string savedFolder = ContentRoot::Folder();
+    ContentRoot::SetFolder(folder.string());
+    ContentFiles::UsePack("");
+    const std::string fromYaml = problems();
+    ContentFiles::UsePack((folder / "content.pack").string());
+    const std::string fromPack = problems();
+    ContentFiles::UsePack("");
+    ContentFiles::Forget();
+    ContentRoot::SetFolder(savedFolder);
+    std::filesystem::remove_all(folder);
+
+    EXPECT_NE(fromYaml.find("scenes/templates/t.yaml:7: field 'color': 'red' is not a colour (used by scenes/P.yaml:4)"),
+              std::string::npos)
+        << fromYaml;
+    EXPECT_NE(fromYaml.find("scenes/templates/t.yaml:8: unknown component type 'NoSuchType' (used by scenes/P.yaml:4)"),
+              std::string::npos)
+        << fromYaml;
+    EXPECT_NE(fromYaml.find("scenes/templates/broken.yaml:3: "), std::string::npos) << fromYaml;
+    EXPECT_EQ(fromYaml, fromPack);
 }
