@@ -192,7 +192,7 @@ TEST(ContentPackTest, ProblemsKeepTheirFileAndLineThroughThePack) {
                                                    "uses: [ scenes/templates/t.yaml, scenes/templates/broken.yaml ]\n"
                                                    "objects:\n"
                                                    "  - template: Box\n"
-                                                   "    with: { colour: red }\n";
+                                                   "    with: { colour: \"#zzzzzz\" }\n";
     std::ofstream(folder / "scenes" / "templates" / "t.yaml") << "templates:\n"
                                                                  "  Box:\n"
                                                                  "    params: { colour: white }\n"
@@ -225,8 +225,9 @@ TEST(ContentPackTest, ProblemsKeepTheirFileAndLineThroughThePack) {
     ContentRoot::SetFolder(savedFolder);
     std::filesystem::remove_all(folder);
 
-    EXPECT_NE(fromYaml.find("scenes/templates/t.yaml:7: field 'color': 'red' is not a colour (used by scenes/P.yaml:4)"),
-              std::string::npos)
+    // A parameter's value is reported where the instance wrote it; the template's own
+    // text where the template file has it, with the use.
+    EXPECT_NE(fromYaml.find("scenes/P.yaml:5: field 'color': '#zzzzzz' is not a colour\n"), std::string::npos)
         << fromYaml;
     EXPECT_NE(fromYaml.find("scenes/templates/t.yaml:8: unknown component type 'NoSuchType' (used by scenes/P.yaml:4)"),
               std::string::npos)
