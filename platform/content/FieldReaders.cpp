@@ -80,7 +80,7 @@ void ReadRecordFields(const TypeInfo& info, void* target, const ContentNode& nod
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (!it->first.IsScalar()) {
-            context.Error(LineOf(it->first), "a field name is a text" + (outerField.empty() ? "" : " in '" + outerField + "'"));
+            context.Error(it->first, "a field name is a text" + (outerField.empty() ? "" : " in '" + outerField + "'"));
             continue;
         }
         if (!skipKey.empty() && it->first.Scalar() == skipKey) continue;

@@ -116,7 +116,7 @@ template <class V> struct FieldCodec<std::map<std::string, V>> {
         }
         for (auto it = n.begin(); it != n.end(); ++it) {
             if (it->first.IsScalar()) FieldCodec<V>::Read(it->second, v[std::string(it->first.Scalar())], c);
-            else c.Error(LineOf(it->first), "field '" + c.currentField + "': a key is a text");
+            else c.Error(it->first, "field '" + c.currentField + "': a key is a text");
         }
     }
 };
