@@ -56,6 +56,20 @@ ContentPack* Pack(State& state) {
     return state.pack.get();
 }
 
+std::shared_ptr<const ContentDocument> FromYaml(State& state, const std::string& path, std::string& error) {
+    const std::string fullPath = ContentRoot::Resolve(path);
+    std::string text;
+    if (FileStatus status = TextFile::Read(fullPath, text); !status) {
+        error = "not found";
+        return nullptr;
+    }
+    auto cached = state.fromYaml.find(fullPath);
+    if (cached != state.fromYaml.end() && cached->second.text == text) return cached->second.document;
+    std::shared_ptr<const ContentDocument> document = ContentDocument::FromYaml(text, path);
+    state.fromYaml[fullPath] = {std::move(text), document};
+    return document;
+}
+
 std::shared_ptr<const ContentDocument> FromPack(State& state, ContentPack& pack, const std::string& path,
                                                 std::string& error) {
     auto cached = state.fromPack.find(path);
@@ -68,25 +82,13 @@ std::shared_ptr<const ContentDocument> FromPack(State& state, ContentPack& pack,
     std::string damage;
     std::shared_ptr<const ContentDocument> document = pack.Read(path, damage);
     if (!document) {
-        error = "the content pack is damaged (" + damage + ")";
-        Log::Error("content pack " + ContentFiles::PackFile() + ": " + damage);
-        return nullptr;
+        Log::Error("content pack " + ContentFiles::PackFile() + ": " + damage + "; reading " + path + " from " +
+                   ContentRoot::Folder());
+        document = FromYaml(state, path, error);
+        if (!document) error = "the content pack is damaged (" + damage + ") and the YAML file is " + error;
+        return document;
     }
     state.fromPack[path] = document;
-    return document;
-}
-
-std::shared_ptr<const ContentDocument> FromYaml(State& state, const std::string& path, std::string& error) {
-    const std::string fullPath = ContentRoot::Resolve(path);
-    std::string text;
-    if (FileStatus status = TextFile::Read(fullPath, text); !status) {
-        error = "not found";
-        return nullptr;
-    }
-    auto cached = state.fromYaml.find(fullPath);
-    if (cached != state.fromYaml.end() && cached->second.text == text) return cached->second.document;
-    std::shared_ptr<const ContentDocument> document = ContentDocument::FromYaml(text, path);
-    state.fromYaml[fullPath] = {std::move(text), document};
     return document;
 }
 

@@ -3,8 +3,9 @@
 // content pack when one is in use, otherwise from the YAML files of the content
 // folder. The pack is used when it is there (generated/content.pack) and no content
 // folder was named (ContentRoot::SetFolder, --content): authors' YAML is read as it
-// is, the program's own content from its pack. A damaged pack is reported once and
-// the YAML files are read instead.
+// is, the program's own content from its pack. A damaged pack is reported and the
+// YAML files are read instead (all of them when its table is damaged, the one file
+// when a document is).
 #include <memory>
 #include <string>
 

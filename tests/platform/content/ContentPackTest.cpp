@@ -177,6 +177,20 @@ TEST(ContentPackTest, DamagedPackFileFallsBackToTheYaml) {
     EXPECT_FALSE(ContentFiles::UsingPack());
     ASSERT_TRUE(document) << error;
     EXPECT_EQ(document->Root()["a"].Scalar(), "1");
+
+    // A whole table with one damaged document: that file is read from its YAML.
+    std::string bytes = *PackOf({{"x.yaml", "a: 2\n"}});
+    bytes.replace(8 + 4 + (4 + 6 + 8) + 4, 4, "\xff\xff\xff\x7f");  // the document's error text length
+    std::ofstream(folder / "content.pack", std::ios::binary | std::ios::trunc) << bytes;
+    ContentFiles::UsePack((folder / "content.pack").string());
+    {
+        LogCapture log;
+        document = ContentFiles::Open("x.yaml", error);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "'x.yaml': cut short in a text at byte 8; reading x.yaml from"));
+    }
+    EXPECT_TRUE(ContentFiles::UsingPack());
+    ASSERT_TRUE(document) << error;
+    EXPECT_EQ(document->Root()["a"].Scalar(), "1");
     ContentFiles::UsePack("");
     ContentFiles::Forget();
     if (wasSet) ContentRoot::SetFolder(savedFolder);
