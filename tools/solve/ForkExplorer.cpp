@@ -96,8 +96,13 @@ public:
         {
             std::string spent;
             for (const auto& [path, item] : probe_.SpentItemTaps(live_)) spent += " " + item;
-            for (const std::string& item : {"Hammer", "Remocon", "Crank", "Glass", "BannyHat", "EnergyDrink", "Coin"})
-                spent += "; " + std::string(item) + ": " + live_.WhyLive(item);
+            // Why each held item is live, from "A:1,B:2,|C:1,".
+            std::istringstream held(probe_.HeldItems());
+            for (std::string entry; std::getline(held, entry, ',');) {
+                entry = entry.substr(entry.find('|') + 1);
+                if (const size_t colon = entry.find(':'); colon != std::string::npos)
+                    spent += "; " + entry.substr(0, colon) + ": " + live_.WhyLive(entry.substr(0, colon));
+            }
             std::fprintf(stderr, "inputs: %s; %s; spent items:%s\n", inputs_.Describe().c_str(),
                          live_.Describe().c_str(), spent.c_str());
         }
