@@ -14,7 +14,7 @@
 #include "core/groups/ItemAmountListGroup.h"
 #include "core/items/BaseItemListUI.h"
 #include "platform/scene/Component.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Platform {
 class SceneObject;

@@ -15,7 +15,7 @@
 #include "platform/content/FieldKind.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/Math.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Platform {
 

@@ -19,7 +19,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Platform {
 

@@ -22,7 +22,6 @@ using Platform::AdNetworkSettings;
 class AdNetTest : public ::testing::Test {
 protected:
     AdNetTest() {
-        AdNetworkSettings::Current() = {};
         config.unitID_AND_BN = "bn";
         config.unitID_AND_IS = "is";
         config.unitID_AND_RW = "rw";
@@ -30,8 +29,9 @@ protected:
     }
     ~AdNetTest() override {
         AdNet::Get().Reset();
-        AdNetworkSettings::Current() = {};
     }
+    // The settings of the engine's network (each test has an engine of its own).
+    AdNetworkSettings& Settings() { return dynamic_cast<Platform::SimulatedAdNetwork&>(live.engine.Ads()).Settings(); }
     Platform::SceneObject* Overlay() {
         for (Platform::SceneObject* root : live.scene->Roots())
             if (root->Name() == "AdOverlay" && !root->IsDestroyed()) return root;
@@ -87,7 +87,7 @@ TEST_F(AdNetTest, AClosedRewardIsReadyAgainOnlyAfterItsNewLoad) {
 }
 
 TEST_F(AdNetTest, AFailedLoadIsTriedAgainAfterItsWait) {
-    AdNetworkSettings::Current().fillRate = 0;
+    Settings().fillRate = 0;
     AdNet& ads = AdNet::Get();
     ads.Init(config);
     live.Wait(1.1f);
@@ -98,7 +98,7 @@ TEST_F(AdNetTest, AFailedLoadIsTriedAgainAfterItsWait) {
     EXPECT_EQ(Overlay(), nullptr);
 
     // The first try again is 10 s after the failure; its load takes 1 s.
-    AdNetworkSettings::Current().fillRate = 1;
+    Settings().fillRate = 1;
     live.Wait(9.5f);
     EXPECT_FALSE(ads.RewardIsLoaded());
     EXPECT_EQ(Requests(Platform::AdKind::Rewarded), 1);

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/FaultyFileSystem.h"
 #include "platform/files/Files.h"
-#include "platform/services/Preferences.h"
+#include "platform/preferences/Preferences.h"
+#include "testkit/platform/FaultyFileSystem.h"
 
 namespace {
 
