@@ -27,13 +27,13 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text, Where where) {
     for (LogCapture* capture : Captures())
-        capture->lines_.push_back({level, std::string(text), where.file_name(), where.line()});
+        capture->lines_.push_back({level, std::string(text), where.file_name(), static_cast<unsigned>(where.line())});
     if (g_quiet || level < g_printLevel) return;
 #ifdef NDEBUG
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
 #else
     std::fprintf(stderr, "[%s] %.*s (%s:%u)\n", LevelName(level), static_cast<int>(text.size()), text.data(),
-                 where.file_name(), where.line());
+                 where.file_name(), static_cast<unsigned>(where.line()));
 #endif
 }
 
