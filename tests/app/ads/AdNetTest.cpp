@@ -86,6 +86,21 @@ TEST_F(AdNetTest, AClosedRewardIsReadyAgainOnlyAfterItsNewLoad) {
     EXPECT_TRUE(ads.RewardIsLoaded());
 }
 
+// The ad front belongs to the engine: a new engine (a game started again) begins with
+// none initialised and nothing loaded, whatever the one before had.
+TEST_F(AdNetTest, ANewEngineStartsWithAnAdFrontOfItsOwn) {
+    AdNet::Get().Init(config);
+    live.Wait(1.1f);
+    ASSERT_TRUE(AdNet::Get().RewardIsLoaded());
+    AdNet* first = &AdNet::Get();
+    {
+        AppTest::LiveScene second;
+        EXPECT_NE(&AdNet::Get(), first);
+        EXPECT_FALSE(AdNet::Get().DidInit());
+        EXPECT_FALSE(AdNet::Get().RewardIsLoaded());
+    }
+}
+
 TEST_F(AdNetTest, AFailedLoadIsTriedAgainAfterItsWait) {
     Settings().fillRate = 0;
     AdNet& ads = AdNet::Get();

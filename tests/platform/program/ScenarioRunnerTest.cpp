@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFolder.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/audio/headless/SilentAudio.h"
 #include "testkit/platform/ScenarioRunner.h"
 
@@ -28,6 +29,18 @@ TEST(ScenarioRunnerTest, FailedExpectationExitsOneWithLineAndWhatWasFound) {
     EXPECT_EQ(code, 1);
     EXPECT_NE(printed.find("wrong.scn:3: expect-scene TitleScene"), std::string::npos) << printed;
     EXPECT_NE(printed.find("expected scene TitleScene to be loaded, found FlowFirstScene"), std::string::npos) << printed;
+}
+
+// The ad network's settings belong to the session: what `ads` set holds for the
+// network of every engine the session starts, a restarted one too.
+TEST(ScenarioRunnerTest, AdSettingsOutliveARestart) {
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    ASSERT_EQ(runner.RunText("ads fill 0.25\nads consent-form true\nstart FlowFirstScene\nrestart FlowFirstScene\n"), 0);
+    auto& network = dynamic_cast<SimulatedAdNetwork&>(runner.GetEngine()->Ads());
+    EXPECT_EQ(&network.Settings(), &session.AdSettings());
+    EXPECT_FLOAT_EQ(network.Settings().fillRate, 0.25f);
+    EXPECT_TRUE(network.Settings().consentFormRequired);
 }
 
 TEST(ScenarioRunnerTest, UnknownCommandAndMissingObjectFail) {
