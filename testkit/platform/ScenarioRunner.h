@@ -2,7 +2,7 @@
 // Runs a scenario script against the real program, headless, on a virtual clock:
 // one command per line, '#' starts a comment. A failed expectation prints the line,
 // what was expected and what was found; the run then ends with exit code 1.
-// Layers above the platform add their own commands (expect-flag, expect-item...).
+// The test kit's part of each layer adds that layer's commands (expect-flag, expect-item...).
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,7 +32,7 @@ public:
 
     explicit ScenarioRunner(Session& session) : session_(session) {}
 
-    // Adds a command for every runner (from the layer's Register...Types function).
+    // Adds a command for every runner (from the test kit part's Register...Testkit function).
     static void Register(const std::string& name, ScenarioCommand command);
 
     int RunFile(const std::string& path);
