@@ -1,5 +1,5 @@
 // Scenario commands of the game flow:
-//   game-entry <new|continue> <slot>    sets the game entry defaults, as the title's
+//   game-entry <new|continue> <slot>    sets the game defaults, as the title's
 //                                       choice does (for starting GameScene directly)
 //   expect-scene-request <scene name>   the last scene change asked for that scene
 //                                       (loaded, about to load, or failed to build)
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "testkit/game/GameTestkit.h"
 #include "testkit/platform/ScenarioArgs.h"
 #include "testkit/platform/ScenarioRunner.h"
@@ -25,7 +25,7 @@ bool GameEntryCommand(ScenarioRunner&, const ScenarioLine& line, std::string& fa
     if (!args.Expect(2, "game-entry <new|continue> <slot 1 or more>") ||
         !args.Choice(1, {{"new", false}, {"continue", true}}, continued) || !args.Integer(2, 1, INT32_MAX, slot, "a slot"))
         return false;
-    EG::GameEntry::SetGameDefaults(continued, slot);
+    EG::GameDefaults::Set(continued, slot);
     return true;
 }
 
