@@ -14,7 +14,7 @@
 #include "core/groups/ItemAmountListGroup.h"
 #include "core/items/BaseItemListUI.h"
 #include "core/main/UnitStore.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Platform {
 template <class T> class TypeBuilder;

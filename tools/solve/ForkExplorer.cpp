@@ -19,8 +19,8 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/headless/RecordingAudio.h"
-#include "platform/program/ScenarioRunner.h"
+#include "testkit/platform/RecordingAudio.h"
+#include "testkit/platform/ScenarioRunner.h"
 #include "tools/solve/GameProbe.h"
 #include "tools/solve/InputFlags.h"
 #include "tools/solve/LiveGimmicks.h"

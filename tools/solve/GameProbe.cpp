@@ -16,14 +16,14 @@
 #include "core/main/EscGameMain.h"
 #include "core/main/GameToucher.h"
 #include "core/views/ViewMain.h"
-#include "game/monkey/RoomInvariants.h"
-#include "tools/solve/InputFlags.h"
-#include "tools/solve/LiveGimmicks.h"
 #include "game/room/RoomSceneInit.h"
 #include "platform/engine/Engine.h"
-#include "platform/program/ScenarioRunner.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "testkit/game/RoomInvariants.h"
+#include "testkit/platform/ScenarioRunner.h"
+#include "tools/solve/InputFlags.h"
+#include "tools/solve/LiveGimmicks.h"
 
 namespace Solve {
 namespace {
