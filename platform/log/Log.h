@@ -2,7 +2,6 @@
 // The program's log: three levels, written to stderr, and readable by tests
 // through LogCapture, since many behaviours are fixed by the exact text they log.
 // Each line knows the file and line of its call; debug builds print them after the text.
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +17,26 @@ struct LogLine {
     unsigned line = 0;
 };
 
+// The file and line of a call, taken where the call is written (as a default
+// argument). The compilers' own built-ins: the web build's standard library has no
+// <source_location>.
+class LogWhere {
+public:
+    static constexpr LogWhere current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+        return LogWhere(file, line);
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr unsigned line() const { return line_; }
+
+private:
+    constexpr LogWhere(const char* file, unsigned line) : file_(file), line_(line) {}
+    const char* file_;
+    unsigned line_;
+};
+
 class Log {
 public:
-    using Where = std::source_location;
+    using Where = LogWhere;
     static void Info(std::string_view text, Where where = Where::current()) { Write(LogLevel::Info, text, where); }
     static void Warning(std::string_view text, Where where = Where::current()) { Write(LogLevel::Warning, text, where); }
     static void Error(std::string_view text, Where where = Where::current()) { Write(LogLevel::Error, text, where); }
