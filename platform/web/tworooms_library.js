@@ -2,20 +2,28 @@
 // share sheet and the page's address. Linked into the program with --js-library.
 mergeInto(LibraryManager.library, {
   // One store of the file system at a time, in order; changes made while a store
-  // runs are stored by the next one.
+  // runs are stored by the next one. A refused store is tried again every few
+  // seconds, so that what was written meanwhile is kept once the browser has room.
   $TwoRoomsStore: {
     available: false,
     running: false,
     again: false,
+    retry: 0,
+    retrySeconds: 2,
     refusal: '',
     settled: [],
     run: function () {
+      clearTimeout(TwoRoomsStore.retry);
+      TwoRoomsStore.retry = 0;
       TwoRoomsStore.running = true;
       TwoRoomsStore.again = false;
       FS.syncfs(false, function (error) {
-        TwoRoomsStore.refusal = error ? String((error && (error.name || error.message)) || error) : '';
-        if (error) err('Saves: the browser refused to store the data (' + TwoRoomsStore.refusal + ')');
+        var refusal = error ? String((error && (error.name || error.message)) || error) : '';
+        if (error && refusal !== TwoRoomsStore.refusal) err('Saves: the browser refused to store the data (' + refusal + ')');
+        if (!error && TwoRoomsStore.refusal) out('Saves: the browser stores the data again');
+        TwoRoomsStore.refusal = refusal;
         if (TwoRoomsStore.again) { TwoRoomsStore.run(); return; }
+        if (error) TwoRoomsStore.retry = setTimeout(TwoRoomsStore.run, TwoRoomsStore.retrySeconds * 1000);
         TwoRoomsStore.running = false;
         var waiting = TwoRoomsStore.settled;
         TwoRoomsStore.settled = [];
