@@ -17,21 +17,17 @@ struct LogLine {
     unsigned line = 0;
 };
 
-// The file and line of a call, taken where the call is written (as a default
-// argument). The compilers' own built-ins: the web build's standard library has no
-// <source_location>.
-class LogWhere {
-public:
+// The place of a log call. The compilers' own builtins fill it in as a default
+// argument; the web build's standard library has no std::source_location.
+struct LogWhere {
     static constexpr LogWhere current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
-        return LogWhere(file, line);
+        return LogWhere{file, line};
     }
-    constexpr const char* file_name() const { return file_; }
-    constexpr unsigned line() const { return line_; }
+    const char* file_name() const { return file; }
+    unsigned line() const { return lineNumber; }
 
-private:
-    constexpr LogWhere(const char* file, unsigned line) : file_(file), line_(line) {}
-    const char* file_;
-    unsigned line_;
+    const char* file = "";
+    unsigned lineNumber = 0;
 };
 
 class Log {
