@@ -75,6 +75,20 @@ mergeInto(LibraryManager.library, {
   // linker does not see: the program's pause check (always linked) brings them in.
   tworooms_hidden__deps: ['$autoResumeAudioContext', '$dynCall'],
   tworooms_hidden: function () { return document.hidden ? 1 : 0; },
+  // True when the page was hidden at some moment since the last call.
+  $TwoRoomsVisibility: { watching: false, wasHidden: false },
+  tworooms_page_was_hidden__deps: ['$TwoRoomsVisibility'],
+  tworooms_page_was_hidden: function () {
+    if (!TwoRoomsVisibility.watching) {
+      TwoRoomsVisibility.watching = true;
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) TwoRoomsVisibility.wasHidden = true;
+      });
+    }
+    var was = TwoRoomsVisibility.wasHidden || document.hidden;
+    TwoRoomsVisibility.wasHidden = false;
+    return was ? 1 : 0;
+  },
 
   // A parameter of the page's address (?name=value), malloc'd; null when absent.
   tworooms_page_parameter: function (name) {
