@@ -33,8 +33,9 @@ target_link_options(tworooms PRIVATE
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tworooms_probe" "-sEXPORTED_RUNTIME_METHODS=FS,ccall"
   "--js-library=${web}/tworooms_library.js" "--pre-js=${web}/tworooms_pre.js"
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
+  "--preload-file=${TWOROOMS_PACK}@/generated/content.pack"
   "--preload-file=${font}@/fonts/sans.ttf"
-  "--exclude-file=*.md" "--exclude-file=*.sound")
+  "--exclude-file=*.md" "--exclude-file=*.sound" "--exclude-file=*.yaml")
 # The sounds made from the recipes there are now (soundgen: content/sounds/<name>.sound
 # -> generated/sounds/<name>.wav); a sound left from a removed recipe is not shipped.
 file(GLOB sound_recipes CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/sounds/*.sound")
@@ -44,11 +45,12 @@ foreach(recipe ${sound_recipes})
     "--preload-file=${TWOROOMS_GENERATED_DIR}/sounds/${stem}.wav@/generated/sounds/${stem}.wav")
 endforeach()
 # The packaged files are read at link time: a changed content file (or sound recipe,
-# whose sound is made before the link) links again.
+# whose sound is made before the link) links again. The YAML documents go in as the
+# content pack (generated/content.pack, tools/pack), not as themselves.
 file(GLOB_RECURSE packaged CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
 set_property(TARGET tworooms APPEND PROPERTY LINK_DEPENDS "${web}/tworooms_library.js" "${web}/tworooms_pre.js"
-  ${packaged} "${font}")
-add_dependencies(tworooms tworooms_sounds tworooms_font)
+  ${packaged} "${font}" "${TWOROOMS_PACK}")
+add_dependencies(tworooms tworooms_sounds tworooms_pack tworooms_font)
 
 # The site is written after every link: the program's files, the page, and a service
 # worker whose cache name carries the files' hash (a new version replaces the cache).
