@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/save/RecordFile.h"
+#include "platform/files/DataStore.h"
 #include "platform/files/Files.h"
 #include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
@@ -18,28 +19,27 @@ using Platform::Log;
 
 const std::string kPrefix = "Ember : JsonSave > ";
 
-// Record files found damaged by Load, until they are read fine or kept aside.
-std::set<std::string>& DamagedPaths() {
-    static std::set<std::string> paths;
-    return paths;
-}
-
-// Records whose latest text could not be written, by file path, and slot folders
-// that could not be made. They belong to the data folder in use and are forgotten
-// when it changes.
+// What the save layer remembers about the data store's folder: record files found
+// damaged by Load (until they are read fine or kept aside), records whose latest text
+// could not be written (by file path) and slot folders that could not be made. The
+// last two belong to the data folder in use and are forgotten when it changes.
 struct UnsavedRecord {
     int slot;
     std::string name;
     std::string text;
 };
-std::map<std::string, UnsavedRecord>& UnsavedRecords() {
-    static std::map<std::string, UnsavedRecord> records;
-    return records;
-}
-std::set<int>& UnmadeSlots() {
-    static std::set<int> slots;
-    return slots;
-}
+struct SaveMemory {
+    std::set<std::string> damagedPaths;
+    std::map<std::string, UnsavedRecord> unsavedRecords;
+    std::set<int> unmadeSlots;
+    std::string dataFolder;        // the folder saveFolderMaster was made for
+    std::string saveFolderMaster;
+};
+SaveMemory& Memory() { return Files::Store().Own<SaveMemory>(); }
+
+std::set<std::string>& DamagedPaths() { return Memory().damagedPaths; }
+std::map<std::string, UnsavedRecord>& UnsavedRecords() { return Memory().unsavedRecords; }
+std::set<int>& UnmadeSlots() { return Memory().unmadeSlots; }
 
 std::string SlotMissing(int slot) { return kPrefix + "スロット" + std::to_string(slot) + "がないよ〜"; }
 
@@ -71,8 +71,9 @@ bool KeepDamagedFile(const std::string& path, const std::string& name) {
 }  // namespace
 
 const std::string& JsonSaveModel::SaveFolderMaster() {
-    static std::string dataFolder;
-    static std::string saveFolderMaster;
+    SaveMemory& memory = Memory();
+    std::string& dataFolder = memory.dataFolder;
+    std::string& saveFolderMaster = memory.saveFolderMaster;
     if (saveFolderMaster.empty() || dataFolder != Files::DataFolder()) {
         dataFolder = Files::DataFolder();
         saveFolderMaster = dataFolder + "/SaveData/";

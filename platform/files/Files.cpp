@@ -1,49 +1,24 @@
 #include "platform/files/Files.h"
 
-#include <cstdlib>
-
-#include "platform/files/DiskFileSystem.h"
-#include "platform/files/JournalFileSystem.h"
+#include "platform/files/DataStore.h"
 
 namespace Platform {
-namespace {
 
-DiskFileSystem& Disk() {
-    static DiskFileSystem disk;
-    return disk;
+DataStore& Files::Store() {
+    static DataStore store;
+    return store;
 }
 
-JournalFileSystem& Front() {
-    static JournalFileSystem journal(Disk());
-    return journal;
-}
+FileSystem& Files::System() { return Store().System(); }
 
-std::string PerUserDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tworooms";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tworooms";
-    return "tworooms-data";
-}
+JournalFileSystem& Files::Journal() { return Store().Journal(); }
 
-std::string& DataFolderSetting() {
-    static std::string folder = PerUserDataFolder();
-    return folder;
-}
+FileSystem& Files::Installed() { return Store().Installed(); }
 
-}  // namespace
+void Files::Install(FileSystem* system) { Store().Install(system); }
 
-FileSystem& Files::System() { return Front(); }
+const std::string& Files::DataFolder() { return Store().DataFolder(); }
 
-JournalFileSystem& Files::Journal() { return Front(); }
-
-FileSystem& Files::Installed() { return Front().Inner(); }
-
-void Files::Install(FileSystem* system) { Front().SetInner(system ? *system : Disk()); }
-
-const std::string& Files::DataFolder() { return DataFolderSetting(); }
-
-void Files::SetDataFolder(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    DataFolderSetting() = std::move(folder);
-}
+void Files::SetDataFolder(std::string folder) { Store().SetDataFolder(std::move(folder)); }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
-// Where the program keeps its persistent data and which FileSystem serves it.
+// The process's data store (DataStore: data folder, journal, installed file system,
+// what the save layer remembers about the folder) for code without a store of its own.
 // The program sets the data folder once from --data-dir; tests set it to a
 // temporary folder and may install a FaultyFileSystem for a while.
 #include <string>
@@ -8,10 +9,13 @@
 
 namespace Platform {
 
+class DataStore;
 class JournalFileSystem;
 
 class Files {
 public:
+    static DataStore& Store();
+
     // The file system in use: the journal (which keeps the changes of an open unit of
     // work) in front of the disk, or of the file system a test installed.
     static FileSystem& System();
