@@ -149,6 +149,7 @@ void RegisterGameTypes() {
     Platform::RegisterComponent<Quince::TitleQuit>(registry, "TitleQuit");
     RegisterRoomScenarioCommands();
     RegisterGameScenarioCommands();
+    RegisterTextScenarioCommands();
     RegisterDebugContinueCommand();
     RegisterMonkeyCommand();
     RegisterSettingsScenarioCommands();

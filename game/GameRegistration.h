@@ -14,6 +14,7 @@ void RegisterEveryLayer();
 // The scenario commands of the layer, one function per file that defines them.
 void RegisterRoomScenarioCommands();
 void RegisterGameScenarioCommands();
+void RegisterTextScenarioCommands();
 void RegisterDebugContinueCommand();
 void RegisterMonkeyCommand();
 void RegisterSettingsScenarioCommands();

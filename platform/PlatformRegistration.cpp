@@ -31,6 +31,7 @@ void RegisterPlatformTypes() {
     RegisterQuitSweepCommand();
     RegisterDiskScenarioCommands();
     RegisterAdScenarioCommands();
+    RegisterAliasCommand();
     RegisterAssetPathRule();
     RegisterFullScreenAdBackKey();
     RegisterRecordFaultCommands();

@@ -13,6 +13,7 @@ void RegisterBackKeyCommand();
 void RegisterQuitSweepCommand();
 void RegisterDiskScenarioCommands();
 void RegisterAdScenarioCommands();
+void RegisterAliasCommand();
 
 // The layer's back-key handlers and content checks.
 void RegisterAssetPathRule();
