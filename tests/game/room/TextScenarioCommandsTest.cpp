@@ -2,7 +2,6 @@
 // checked by its table and id in both languages, and a wrong id, another table's text,
 // a missing table or a hint page out of range fail with what was wanted and found.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
 #include "platform/services/SilentAudio.h"
+#include "TestFolder.h"
 
 namespace {
 
@@ -21,24 +21,22 @@ class TextScenarioCommands : public testing::TestWithParam<std::string> {};
 
 TEST_P(TextScenarioCommands, TheShownTextIsCheckedByIdInTheGamesLanguage) {
     const std::string language = GetParam();
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("tworooms-text-id-" + language + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = UniqueTestFolder("text-id");
     std::ofstream(folder / "Preferences.json") << R"({"ShowTips":1})";  // the tips were seen before
     Platform::SessionSettings settings;
     settings.dataDir = folder.string();
     settings.language = language;
     Platform::Session session(settings, [] { return std::make_unique<Platform::SilentAudio>(); });
     Platform::ScenarioRunner runner(session);
-    const std::string play = "offline true\ngame-entry new 1\nstart GameScene\nwait 4\n"
-                             "tap " + kRoom1 + "MainViewer/Views/MoveButtons/Left\n"
-                             "tap " + kRoom1 + "MainViewer/Views/Units/V__Bed/VM__Pillow\n"
-                             "tap " + kRoom1 + "MainViewer/Views/Units/V__Pillow/SW__Pillow\n"
-                             "tap " + kRoom1 + "MainViewer/Views/Units/V__Pillow/IO__Key1\nwait 1.5\n"
-                             "expect-text-id " + kLine + " texts/room1/get_key1.yaml 1\n";
     testing::internal::CaptureStderr();
-    ASSERT_EQ(runner.RunText(play, "play.scn"), 0) << testing::internal::GetCapturedStderr();
+    ASSERT_EQ(runner.RunText("offline true\ngame-entry new 1\nstart GameScene\nwait 4\n"
+                             "alias V " + kRoom1 + "MainViewer/Views\ntap $V/MoveButtons/Left\n"
+                             "tap $V/Units/V__Bed/VM__Pillow\ntap $V/Units/V__Pillow/SW__Pillow\n"
+                             "tap $V/Units/V__Pillow/IO__Key1\nwait 1.5\n"
+                             "expect-text-id " + kLine + " texts/room1/get_key1.yaml 1\n",
+                             "play.scn"),
+              0)
+        << testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStderr();
 
     const std::string shown = language == "ja" ? "まくらの下に鍵があったにゃ！" : "There was a key under the pillow!";
