@@ -2,7 +2,6 @@
 // The program's log: three levels, written to stderr, and readable by tests
 // through LogCapture, since many behaviours are fixed by the exact text they log.
 // Each line knows the file and line of its call; debug builds print them after the text.
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +17,22 @@ struct LogLine {
     unsigned line = 0;
 };
 
+// The place of a log call. The compilers' own builtins fill it in as a default
+// argument; the web build's standard library has no std::source_location.
+struct LogWhere {
+    static constexpr LogWhere current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+        return LogWhere{file, line};
+    }
+    const char* file_name() const { return file; }
+    unsigned line() const { return lineNumber; }
+
+    const char* file = "";
+    unsigned lineNumber = 0;
+};
+
 class Log {
 public:
-    using Where = std::source_location;
+    using Where = LogWhere;
     static void Info(std::string_view text, Where where = Where::current()) { Write(LogLevel::Info, text, where); }
     static void Warning(std::string_view text, Where where = Where::current()) { Write(LogLevel::Warning, text, where); }
     static void Error(std::string_view text, Where where = Where::current()) { Write(LogLevel::Error, text, where); }
