@@ -6,7 +6,7 @@
 #include "core/flags/BaseDefaultFlag.h"
 #include "core/flags/FlagMain.h"
 #include "core/main/EscGameMain.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "game/flags/DefaultFlag.h"
 #include "platform/files/Files.h"
 #include "platform/scene/Scene.h"
@@ -31,7 +31,7 @@ TwoRoomFlags::TwoRoomFlags(const std::string& dataFolder) : engine_(Platform::En
     Ember::JsonSaveModel::CreateSlot(kRoom2Slot);
     room1_ = MakeRoom("Room1Scene", kRoom1Slot);
     room2_ = MakeRoom("Room2Scene", kRoom2Slot);
-    EG::GameEntry::SetGameDefaults(false, kRoom1Slot);
+    EG::GameDefaults::Set(false, kRoom1Slot);
     EG::FlagMain* room1 = room1_;
     EG::FlagMain* room2 = room2_;
     room1_->SetPostWriteFlagAction([room1, room2] { room2->RewriteFlags(room1->GetFlags()); });
@@ -40,7 +40,7 @@ TwoRoomFlags::TwoRoomFlags(const std::string& dataFolder) : engine_(Platform::En
 TwoRoomFlags::~TwoRoomFlags() = default;
 
 EG::FlagMain* TwoRoomFlags::MakeRoom(const std::string& sceneName, int slot) {
-    EG::GameEntry::SetGameDefaults(false, slot);
+    EG::GameDefaults::Set(false, slot);
     Platform::Scene* scene = engine_.Scenes().AddScene(std::make_unique<Platform::Scene>(sceneName));
     Platform::SceneObject* root = scene->CreateRoot("EscGame");
     auto* main = root->AddComponent<EG::EscGameMain>();

@@ -18,10 +18,10 @@ namespace Ember {
 class JsonSave;
 class Viewer;
 
-// The game entry defaults themselves (continue or not, and the slot) are process-wide
-// values of the game core; the title scene hands over how to set them
-// (SetGameDefaultsAction), and entering a slot runs that action and then the
-// completion action.
+// The choice itself (continue or not, and the slot) is kept by the game core as its
+// game defaults (EG::GameDefaults, a layer above this one); the title scene hands over
+// how to set them (SetGameDefaultsAction), and entering a slot runs that action and
+// then the completion action.
 class GameEntry : public Platform::Component {
 public:
     using DefaultsAction = std::function<void(bool isContinue, int saveNo)>;

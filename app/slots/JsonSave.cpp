@@ -86,34 +86,30 @@ void JsonSave::ShowNowPlaying() {
         if (slot) slot->ShowNowPlaying();
 }
 
+SlotRecordSummary JsonSave::RecordOf(int slotNo) const {
+    return {GetPlayTime(slotNo), GetIsCleard(slotNo), GetIsLatest(slotNo), IsDamaged(slotNo)};
+}
+
+void JsonSave::ShowSlot(SaveSlotUI& slot, const SaveSlotMode& withRecord, const SaveSlotMode& empty) const {
+    const int n = slot.slotNo;
+    if (JsonSaveModel::HasSlot(n))
+        slot.SetMode(withRecord, RecordOf(n));
+    else
+        slot.SetMode(empty);
+}
+
 void JsonSave::SetNewGameMode() {
     isNewGameMode = true;
     OnNewGameMode.Invoke();
-    for (SaveSlotUI* slot : slots) {
-        if (!slot) continue;
-        const int n = slot->slotNo;
-        if (JsonSaveModel::HasSlot(n)) {
-            slot->SetOverwriteMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
-            slot->ShowDamaged(IsDamaged(n));
-        } else {
-            slot->SetCreateMode();
-        }
-    }
+    for (SaveSlotUI* slot : slots)
+        if (slot) ShowSlot(*slot, SaveSlotMode::Overwrite, SaveSlotMode::Create);
 }
 
 void JsonSave::SetLoadGameMode() {
     isNewGameMode = false;
     OnLoadGameMode.Invoke();
-    for (SaveSlotUI* slot : slots) {
-        if (!slot) continue;
-        const int n = slot->slotNo;
-        if (JsonSaveModel::HasSlot(n)) {
-            slot->SetLoadMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
-            slot->ShowDamaged(IsDamaged(n));
-        } else {
-            slot->SetNoDataMode();
-        }
-    }
+    for (SaveSlotUI* slot : slots)
+        if (slot) ShowSlot(*slot, SaveSlotMode::Load, SaveSlotMode::NoData);
 }
 
 void JsonSave::SetPasteMode(int source) {
@@ -121,16 +117,10 @@ void JsonSave::SetPasteMode(int source) {
     OnPasteMode.Invoke();
     for (SaveSlotUI* slot : slots) {
         if (!slot) continue;
-        const int n = slot->slotNo;
-        if (n == copySlot) {
-            slot->SetCopyMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
-            slot->ShowDamaged(IsDamaged(n));
-        } else if (JsonSaveModel::HasSlot(n)) {
-            slot->SetOverwritePasteMode(GetPlayTime(n), GetIsCleard(n), GetIsLatest(n));
-            slot->ShowDamaged(IsDamaged(n));
-        } else {
-            slot->SetPasteMode();
-        }
+        if (slot->slotNo == copySlot)
+            slot->SetMode(SaveSlotMode::CopySource, RecordOf(copySlot));
+        else
+            ShowSlot(*slot, SaveSlotMode::OverwritePaste, SaveSlotMode::Paste);
     }
 }
 
@@ -143,10 +133,7 @@ void JsonSave::ModeReset() {
 }
 
 void JsonSave::ShowOverwrite(int slotNo) {
-    if (SaveSlotUI* slot = GetSlotUI(slotNo)) {
-        slot->SetOverwriteMode(GetPlayTime(slotNo), GetIsCleard(slotNo), GetIsLatest(slotNo));
-        slot->ShowDamaged(IsDamaged(slotNo));
-    }
+    if (SaveSlotUI* slot = GetSlotUI(slotNo)) slot->SetMode(SaveSlotMode::Overwrite, RecordOf(slotNo));
 }
 
 void JsonSave::DeleteGameFolders(int slotNo) {
@@ -253,13 +240,7 @@ void JsonSave::DeleteSlot(int slotNo) {
     DeleteGameFolders(slotNo);
     if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
     if (DeleteCompleteAction) DeleteCompleteAction(slotNo);
-    SaveSlotUI* slot = GetSlotUI(slotNo);
-    if (!slot) return;
-    if (isNewGameMode) {
-        slot->SetCreateMode();
-    } else {
-        slot->SetNoDataMode();
-    }
+    if (SaveSlotUI* slot = GetSlotUI(slotNo)) slot->SetMode(isNewGameMode ? SaveSlotMode::Create : SaveSlotMode::NoData);
 }
 
 void JsonSave::CopySlot(int slotNo) { SetPasteMode(slotNo); }

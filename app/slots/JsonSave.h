@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/slots/SaveSlotMode.h"
 #include "platform/content/Event.h"
 #include "platform/scene/Component.h"
 
@@ -101,6 +102,9 @@ public:
 
 private:
     void ShowOverwrite(int slotNo);
+    SlotRecordSummary RecordOf(int slotNo) const;
+    // The slot in withRecord when its folder exists, else in empty.
+    void ShowSlot(SaveSlotUI& slot, const SaveSlotMode& withRecord, const SaveSlotMode& empty) const;
     // Folder operations on the slot and, when the game has one, its second folder.
     void DeleteGameFolders(int slotNo);
     void CopyGameFolders(int from, int to);

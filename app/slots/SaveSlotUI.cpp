@@ -16,6 +16,20 @@ void SetOn(BaseTouch* button, bool on) {
     if (button) SetOn(button->GetObject(), on);
 }
 
+// Sets an element as a mode says; recorded is what the slot's record says of it.
+template <class Element> void Show(Element* element, SlotShow how, bool recorded, bool besideNewButton) {
+    switch (how) {
+        case SlotShow::Keep: return;
+        case SlotShow::Off: SetOn(element, false); return;
+        case SlotShow::On: SetOn(element, true); return;
+        case SlotShow::Record: SetOn(element, recorded); return;
+        case SlotShow::BesideNewButton: SetOn(element, besideNewButton); return;
+        case SlotShow::OffBesideNewButton:
+            if (besideNewButton) SetOn(element, false);
+            return;
+    }
+}
+
 }  // namespace
 
 void SaveSlotUI::Bind(BaseTouch* button, const char* operation, SlotAction f) {
@@ -35,82 +49,28 @@ void SaveSlotUI::SetOverwriteAction(SlotAction f) { Bind(overwriteBtn, "Overwrit
 void SaveSlotUI::SetPasteAction(SlotAction f) { Bind(pasteBtn, "Paste", std::move(f)); }
 void SaveSlotUI::SetOverwritePasteAction(SlotAction f) { Bind(pasteBtn, "Paste", std::move(f)); }
 
-void SaveSlotUI::SetCreateMode() {
-    ShowControls({true, false, false, true, false, false, false, false});
-    if (newBtn) SetOn(noDataImg, false);
-    SetOn(playTime, false);
-    SetOn(clearImage, false);
-    SetOn(nowPlayingImg, false);
-    SetOn(latestDataImg, false);
-    SetOn(damagedImg, false);
-    FinishMode();
-}
-
-void SaveSlotUI::SetNoDataMode() {
-    ShowControls({false, false, false, false, false, false, false, false});
-    SetOn(noDataImg, true);
-    SetOn(playTime, false);
-    SetOn(clearImage, false);
-    SetOn(nowPlayingImg, false);
-    SetOn(latestDataImg, false);
-    SetOn(damagedImg, false);
-    FinishMode();
-}
-
-void SaveSlotUI::SetOverwriteMode(int time, bool isCleared, bool isLatest) {
-    ShowControls({false, newBtn != nullptr, true, true, true, true, false, false});
-    SetOn(nowPlayingImg, false);
-    ShowSlotData(time, isCleared, isLatest);
-    FinishMode();
-}
-
-void SaveSlotUI::SetLoadMode(int time, bool isCleared, bool isLatest) {
-    ShowControls({false, true, false, false, true, true, false, false});
-    SetOn(nowPlayingImg, false);
-    ShowSlotData(time, isCleared, isLatest);
-    FinishMode();
-}
-
-void SaveSlotUI::SetCopyMode(int time, bool isCleared, bool isLatest) {
-    ShowControls({false, true, false, false, false, false, true, false});
-    ShowSlotData(time, isCleared, isLatest);
-    FinishMode();
-}
-
-void SaveSlotUI::SetPasteMode() {
-    ShowControls({false, false, false, false, false, false, false, true});
-    SetOn(noDataImg, false);
-    SetOn(playTime, false);
-    SetOn(nowPlayingImg, false);
-    SetOn(damagedImg, false);
-    FinishMode();
-}
-
-void SaveSlotUI::SetOverwritePasteMode(int time, bool isCleared, bool isLatest) {
-    ShowControls({false, true, false, false, false, false, false, true});
-    SetOn(nowPlayingImg, false);
-    ShowSlotData(time, isCleared, isLatest);
-    FinishMode();
-}
-
-void SaveSlotUI::ShowControls(const ModeControls& on) {
-    SetOn(createBtn, on.create);
-    SetOn(loadBtn, on.load);
-    SetOn(overwriteBtn, on.overwrite);
-    SetOn(newBtn, on.newGame);
-    SetOn(copyBtn, on.copy);
-    SetOn(deleteBtn, on.remove);
-    SetOn(copyImg, on.copySource);
-    SetOn(pasteBtn, on.paste);
-}
-
-void SaveSlotUI::ShowSlotData(int time, bool isCleared, bool isLatest) {
-    ShowPlayTime(time);
-    ShowClear(isCleared);
-    SetOn(latestDataImg, isLatest);
-}
-
-void SaveSlotUI::FinishMode() {
+void SaveSlotUI::SetMode(const SaveSlotMode& mode, const SlotRecordSummary& record) {
+    const bool besideNew = newBtn != nullptr;
+    auto show = [besideNew](auto* element, SlotShow how, bool recorded = false) {
+        Show(element, how, recorded, besideNew);
+    };
+    show(createBtn, mode.create);
+    show(loadBtn, mode.load);
+    show(overwriteBtn, mode.overwrite);
+    show(newBtn, mode.newGame);
+    show(copyBtn, mode.copy);
+    show(deleteBtn, mode.remove);
+    show(copyImg, mode.copySource);
+    show(pasteBtn, mode.paste);
+    show(noDataImg, mode.noData);
+    if (mode.playTime == SlotShow::Record)
+        ShowPlayTime(record.playTime);
+    else
+        show(playTime, mode.playTime);
+    show(clearImage, mode.cleared, record.isCleared);
+    show(nowPlayingImg, mode.nowPlaying);
+    show(latestDataImg, mode.latest, record.isLatest);
+    show(damagedImg, mode.damaged, record.isDamaged);
     if (!useCopy) SetOn(copyBtn, false);
 }
 
@@ -130,10 +90,6 @@ void SaveSlotUI::ShowPlayTime(int time) {
     if (text) text->text = PlayTimeText(time);
     playTime->SetActive(true);
 }
-
-void SaveSlotUI::ShowClear(bool isCleared) { SetOn(clearImage, isCleared); }
-
-void SaveSlotUI::ShowDamaged(bool isDamaged) { SetOn(damagedImg, isDamaged); }
 
 void SaveSlotUI::ShowNowPlaying() {
     if (!latestDataImg || !latestDataImg->ActiveSelf()) return;

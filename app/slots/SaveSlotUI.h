@@ -1,9 +1,11 @@
 #pragma once
-// One save slot on the slot screen: its buttons and marks, put in one of seven modes
-// by the screen's controller (JsonSave), which also hands it the button actions.
+// One save slot on the slot screen: its buttons and marks, put in one of the modes of
+// SaveSlotMode by the screen's controller (JsonSave), which also hands it the button
+// actions.
 #include <functional>
 #include <string>
 
+#include "app/slots/SaveSlotMode.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
@@ -32,23 +34,15 @@ public:
     void SetPasteAction(SlotAction f);
     void SetOverwritePasteAction(SlotAction f);
 
-    // The seven modes.
-    void SetCreateMode();
-    void SetNoDataMode();
-    void SetOverwriteMode(int playTime, bool isCleared, bool isLatest);
-    void SetLoadMode(int playTime, bool isCleared, bool isLatest);
-    void SetCopyMode(int playTime, bool isCleared, bool isLatest);  // the copy source
-    void SetPasteMode();                                            // an empty paste target
-    void SetOverwritePasteMode(int playTime, bool isCleared, bool isLatest);
+    // Puts the slot in a mode of the table (SaveSlotMode); record is what the modes
+    // that show the slot's record show. A slot without copying (useCopy false) keeps
+    // its copy button hidden in every mode.
+    void SetMode(const SaveSlotMode& mode, const SlotRecordSummary& record = {});
 
     // "hh:mm" of whole seconds; hours are at least two digits and not limited.
     void ShowPlayTime(int time);
-    void ShowClear(bool isCleared);
     // Turns the latest mark, when shown, into the now-playing mark.
     void ShowNowPlaying();
-    // The mark of a slot with a record file that does not read; the modes without
-    // data hide it.
-    void ShowDamaged(bool isDamaged);
 
     void SetSlotNo(int value) { slotNo = value; }
     int GetSlotNo() const { return slotNo; }
@@ -74,15 +68,7 @@ public:
     Platform::SceneObject* damagedImg = nullptr;
 
 private:
-    // Which of the slot's controls a mode shows, in the order of the mode table.
-    struct ModeControls {
-        bool create, load, overwrite, newGame, copy, remove, copySource, paste;
-    };
     void Bind(BaseTouch* button, const char* operation, SlotAction f);
-    void ShowControls(const ModeControls& on);
-    // The shared tail of the overwrite, load, copy and overwrite-paste modes.
-    void ShowSlotData(int playTime, bool isCleared, bool isLatest);
-    void FinishMode();
 };
 
 }  // namespace Ember

@@ -4,7 +4,7 @@
 
 #include "app/save/JsonSaveModel.h"
 #include "core/flags/BaseDefaultFlag.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -41,10 +41,10 @@ void FlagMain::SetTwin(int32_t slot, std::shared_ptr<FlagDictionary> loaded) {
 
 void FlagMain::Init(EscGameMain* root) {
     egMain = root;
-    const int32_t slot = GameEntry::GetSaveSlotNo();
+    const int32_t slot = GameDefaults::SaveSlotNo();
     flagData = std::make_unique<Ember::FlagData>(slot);
     bool loaded = false;
-    if (GameEntry::GetIsContinue()) {
+    if (GameDefaults::IsContinue()) {
         if (std::unique_ptr<Ember::FlagData> record = LoadWithTwin(slot)) {
             flagData = std::move(record);
             flagData->saveSlotNo = slot;

@@ -6,14 +6,14 @@
 #include "core/hints/BaseHintDisplayUI.h"
 #include "core/hints/HintUnit.h"
 #include "core/main/EscGameMain.h"
-#include "core/main/UnitGetter.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
 namespace EG {
 
+template class UnitStore<HintUnit>;
+
 BaseHintDisplayUI* HintMain::Screen() const { return GetComponent<BaseHintDisplayUI>(); }
-UnitGetter* HintMain::Getter() const { return GetComponent<UnitGetter>(); }
 
 void HintMain::Init(EscGameMain* root) {
     egMain = root;
@@ -71,31 +71,6 @@ void HintMain::ShowHint(Ember::Action ShowHintAction) {
     });
     modal->SetChoiceAction(2, [modal] { modal->DisplayOff(); });
     modal->DisplayOn();
-}
-
-HintUnit* HintMain::GetUnit(const std::string& ID) const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnit<HintUnit>(ID) : nullptr;
-}
-
-bool HintMain::HasUnit(const std::string& ID) const {
-    UnitGetter* getter = Getter();
-    return getter && getter->HasUnit<HintUnit>(ID);
-}
-
-std::vector<HintUnit*> HintMain::GetUnits() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnits<HintUnit>() : std::vector<HintUnit*>{};
-}
-
-std::vector<std::string> HintMain::GetUnitIDs() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnitIDs<HintUnit>() : std::vector<std::string>{};
-}
-
-Platform::SceneObject* HintMain::GetUnitRoot() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnitRoot() : nullptr;
 }
 
 }  // namespace EG

@@ -9,25 +9,25 @@
 
 #include "app/Action.h"
 #include "core/main/IRoomStore.h"
-#include "platform/scene/Component.h"
+#include "core/main/UnitStore.h"
 
 namespace Ember {
 class Modal;
 class Viewer;
 }  // namespace Ember
 namespace Platform {
-class SceneObject;
 template <class T> class TypeBuilder;
-}  // namespace Platform
+}
 
 namespace EG {
 
 class BaseHintDisplayUI;
 class EscGameMain;
 class HintUnit;
-class UnitGetter;
 
-class HintMain : public Platform::Component, public IRoomStore {
+extern template class UnitStore<HintUnit>;
+
+class HintMain : public UnitStore<HintUnit>, public IRoomStore {
 public:
     static void Describe(Platform::TypeBuilder<HintMain>& type);
 
@@ -44,11 +44,6 @@ public:
     // confirmation; yes shows the ad, whose reward runs ShowHintAction; no closes.
     void ShowHint(Ember::Action ShowHintAction);
 
-    HintUnit* GetUnit(const std::string& ID) const;
-    bool HasUnit(const std::string& ID) const;
-    std::vector<HintUnit*> GetUnits() const;
-    std::vector<std::string> GetUnitIDs() const;
-    Platform::SceneObject* GetUnitRoot() const;
     EscGameMain* GetEGMain() const { return egMain; }
 
     // Content fields.
@@ -59,7 +54,6 @@ public:
 
 private:
     BaseHintDisplayUI* Screen() const;
-    UnitGetter* Getter() const;
     bool CanShowRewardAd() const;
 };
 

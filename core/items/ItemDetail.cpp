@@ -6,11 +6,11 @@
 #include "core/items/ItemDetailUnit.h"
 #include "core/main/RoomSound.h"
 #include "core/main/Sync.h"
-#include "core/main/UnitGetter.h"
 
 namespace EG {
 
-UnitGetter* ItemDetail::Getter() const { return GetComponent<UnitGetter>(); }
+template class UnitStore<ItemDetailUnit>;
+
 BaseItemDetailUI* ItemDetail::Screen() const { return GetComponent<BaseItemDetailUI>(); }
 
 void ItemDetail::Init(EscGameMain* root) {
@@ -31,7 +31,7 @@ void ItemDetail::OpenDetail(const std::string& ID, bool playSound) {
     }
     ItemDetailUnit* newUnit = GetUnit(ID);
     if (!newUnit) return;
-    ItemDetailUnit* oldUnit = wasShown && HasUnit(nowID) ? GetUnit(nowID) : nullptr;
+    ItemDetailUnit* oldUnit = wasShown ? FindUnit(nowID) : nullptr;
     nowID = ID;
     Sync::EGSync(newUnit->GetObject());
     BaseItemDetailUI* screen = Screen();
@@ -86,33 +86,7 @@ void ItemDetail::PlaySound(const Platform::AudioClip& clip) const { PlayRoomSoun
 bool ItemDetail::IsOn() const { return window ? window->IsOn() : !nowID.empty(); }
 
 ItemDetailUnit* ItemDetail::GetCurrentItem() const {
-    if (nowID.empty() || !HasUnit(nowID)) return nullptr;
-    return GetUnit(nowID);
-}
-
-ItemDetailUnit* ItemDetail::GetUnit(const std::string& ID) const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnit<ItemDetailUnit>(ID) : nullptr;
-}
-
-bool ItemDetail::HasUnit(const std::string& ID) const {
-    UnitGetter* getter = Getter();
-    return getter && getter->HasUnit<ItemDetailUnit>(ID);
-}
-
-std::vector<ItemDetailUnit*> ItemDetail::GetUnits() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnits<ItemDetailUnit>() : std::vector<ItemDetailUnit*>{};
-}
-
-std::vector<std::string> ItemDetail::GetUnitIDs() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnitIDs<ItemDetailUnit>() : std::vector<std::string>{};
-}
-
-Platform::SceneObject* ItemDetail::GetUnitRoot() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnitRoot() : nullptr;
+    return nowID.empty() ? nullptr : FindUnit(nowID);
 }
 
 }  // namespace EG

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "core/main/UnitStore.h"
 #include "platform/services/AudioOutput.h"
 
 namespace Ember {
@@ -22,9 +22,10 @@ namespace EG {
 class EscGameMain;
 class ItemDetailUnit;
 class BaseItemDetailUI;
-class UnitGetter;
 
-class ItemDetail : public Platform::Component {
+extern template class UnitStore<ItemDetailUnit>;
+
+class ItemDetail : public UnitStore<ItemDetailUnit> {
 public:
     static void Describe(Platform::TypeBuilder<ItemDetail>& type);
 
@@ -43,12 +44,6 @@ public:
     const std::string& GetNowID() const { return nowID; }
     ItemDetailUnit* GetCurrentItem() const;
 
-    ItemDetailUnit* GetUnit(const std::string& ID) const;
-    bool HasUnit(const std::string& ID) const;
-    std::vector<ItemDetailUnit*> GetUnits() const;
-    std::vector<std::string> GetUnitIDs() const;
-    Platform::SceneObject* GetUnitRoot() const;
-
     // Content fields.
     Ember::Viewer* window = nullptr;
     Platform::AudioClip openDetailAudio;
@@ -59,7 +54,6 @@ private:
     void DisplayOffDetail();
     void TellClosed(ItemDetailUnit* unit) const;
     void PlaySound(const Platform::AudioClip& clip) const;
-    UnitGetter* Getter() const;
     BaseItemDetailUI* Screen() const;
 
     std::string nowID;

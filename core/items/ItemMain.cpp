@@ -4,26 +4,26 @@
 
 #include "core/items/ItemDetail.h"
 #include "core/items/ItemUnit.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "core/main/RoomSound.h"
 #include "core/main/Sync.h"
-#include "core/main/UnitGetter.h"
 #include "platform/log/Log.h"
 
 namespace EG {
 
+template class UnitStore<ItemUnit>;
+
 using Platform::Log;
 
-UnitGetter* ItemMain::Getter() const { return GetComponent<UnitGetter>(); }
 BaseItemListUI* ItemMain::ListUI() const { return GetComponent<BaseItemListUI>(); }
 
 void ItemMain::Init(EscGameMain* root) {
     egMain = root;
     defaultItems.SetMain(this);
-    const int32_t slot = GameEntry::GetSaveSlotNo();
+    const int32_t slot = GameDefaults::SaveSlotNo();
     itemData = std::make_unique<Ember::ItemData>(slot);
     bool loaded = false;
-    if (GameEntry::GetIsContinue()) {
+    if (GameDefaults::IsContinue()) {
         if (std::unique_ptr<Ember::ItemData> record = itemData->Load()) {
             itemData = std::move(record);
             itemData->saveSlotNo = slot;
@@ -54,7 +54,7 @@ void ItemMain::Init(EscGameMain* root) {
 
 void ItemMain::RestoreList(const Ember::ItemDictionary& saved) {
     for (const auto& [id, amount] : saved) {
-        ItemUnit* unit = HasUnit(id) ? GetUnit(id) : nullptr;
+        ItemUnit* unit = FindUnit(id);
         if (!unit || amount < 1 || iList.ContainsKey(unit)) {
             Log::Warning("ItemMain > 保存されたアイテム " + id + " (" + std::to_string(amount) + "個) は使えないので外すよ");
             continue;
@@ -131,7 +131,7 @@ void ItemMain::Select(const std::string& ID) {
             ToggleDetail(ID, true);
             return;
         }
-        ItemUnit* unit = HasUnit(ID) ? GetUnit(ID) : nullptr;
+        ItemUnit* unit = FindUnit(ID);
         selectID.clear();
         if (unit) unit->Deselect();
         PlayRoomSound(egMain, selectSE);
@@ -143,7 +143,7 @@ void ItemMain::Select(const std::string& ID) {
         Log::Error("ItemMain > 持っていないアイテム " + ID + " は選べないよ");
         return;
     }
-    ItemUnit* previous = !selectID.empty() && HasUnit(selectID) ? GetUnit(selectID) : nullptr;
+    ItemUnit* previous = selectID.empty() ? nullptr : FindUnit(selectID);
     selectID = ID;
     if (previous) previous->Deselect();
     unit->Select();
@@ -159,7 +159,7 @@ void ItemMain::ToggleDetail(const std::string& ID, bool playSound) {
 
 void ItemMain::Deselect() {
     if (selectID.empty()) return;
-    ItemUnit* unit = HasUnit(selectID) ? GetUnit(selectID) : nullptr;
+    ItemUnit* unit = FindUnit(selectID);
     selectID.clear();
     if (unit) unit->Deselect();
 }
@@ -188,31 +188,6 @@ void ItemMain::ResetItems() {
 void ItemMain::SyncAll() {
     std::vector<ItemUnit*> held = ownItems;
     for (ItemUnit* unit : held) Sync::EGSync(unit->GetObject());
-}
-
-ItemUnit* ItemMain::GetUnit(const std::string& ID) const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnit<ItemUnit>(ID) : nullptr;
-}
-
-bool ItemMain::HasUnit(const std::string& ID) const {
-    UnitGetter* getter = Getter();
-    return getter && getter->HasUnit<ItemUnit>(ID);
-}
-
-std::vector<ItemUnit*> ItemMain::GetUnits() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnits<ItemUnit>() : std::vector<ItemUnit*>{};
-}
-
-std::vector<std::string> ItemMain::GetUnitIDs() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnitIDs<ItemUnit>() : std::vector<std::string>{};
-}
-
-Platform::SceneObject* ItemMain::GetUnitRoot() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnitRoot() : nullptr;
 }
 
 }  // namespace EG

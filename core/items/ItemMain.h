@@ -13,22 +13,22 @@
 #include "app/save/ItemData.h"
 #include "core/groups/ItemAmountListGroup.h"
 #include "core/items/BaseItemListUI.h"
-#include "platform/scene/Component.h"
+#include "core/main/UnitStore.h"
 #include "platform/services/AudioOutput.h"
 
 namespace Platform {
-class SceneObject;
 template <class T> class TypeBuilder;
-}  // namespace Platform
+}
 
 namespace EG {
 
 class EscGameMain;
 class ItemDetail;
 class ItemUnit;
-class UnitGetter;
 
-class ItemMain : public Platform::Component {
+extern template class UnitStore<ItemUnit>;
+
+class ItemMain : public UnitStore<ItemUnit> {
 public:
     static void Describe(Platform::TypeBuilder<ItemMain>& type);
 
@@ -67,12 +67,6 @@ public:
     void ResetItems();
     void SyncAll();
 
-    ItemUnit* GetUnit(const std::string& ID) const;
-    bool HasUnit(const std::string& ID) const;
-    std::vector<ItemUnit*> GetUnits() const;
-    std::vector<std::string> GetUnitIDs() const;
-    Platform::SceneObject* GetUnitRoot() const;
-
     const Ember::ItemData* GetItemData() const { return itemData.get(); }
     EscGameMain* GetEGMain() const { return egMain; }
 
@@ -86,7 +80,6 @@ private:
     void ToggleDetail(const std::string& ID, bool playSound);
     void SaveList();
     void RestoreList(const Ember::ItemDictionary& saved);
-    UnitGetter* Getter() const;
     BaseItemListUI* ListUI() const;
 
     ItemUnitAmounts iList;

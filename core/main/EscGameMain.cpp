@@ -9,7 +9,7 @@
 #include "core/views/ViewMain.h"
 #include "core/views/ViewUnit.h"
 #include "core/main/DebugPreset.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "core/main/GameToucher.h"
 #include "core/main/IRoomStore.h"
 #include "core/main/Sync.h"
@@ -27,10 +27,10 @@ void EscGameMain::Init() {
     if (!gameMainRoot) gameMainRoot = GetObject();
 
     if (debug)
-        GameEntry::SetGameDefaults(isContinue, saveSlotNo);
+        GameDefaults::Set(isContinue, saveSlotNo);
     else {
-        isContinue = GameEntry::GetIsContinue();
-        saveSlotNo = GameEntry::GetSaveSlotNo();
+        isContinue = GameDefaults::IsContinue();
+        saveSlotNo = GameDefaults::SaveSlotNo();
     }
 
     InitTargets();

@@ -52,7 +52,7 @@ public:
     bool didInit = false;
     bool isRealTime3D = false;
     // The room takes isContinue and saveSlotNo from the two fields below and pushes
-    // them into the game entry defaults, instead of the other way round.
+    // them into the game defaults, instead of the other way round.
     bool debug = false;
     // In debug mode, run the DebugPreset on this object after a new game starts.
     bool usePreset = false;

@@ -4,7 +4,7 @@
 #include "app/save/FlagData.h"
 #include "app/save/JsonSaveModel.h"
 #include "core/main/EscGameMain.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "core/messages/MessageMain.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/log/Log.h"
@@ -22,7 +22,7 @@ void SingleRoomInit::Describe(Platform::TypeBuilder<SingleRoomInit>& type) {
 void SingleRoomInit::DoInit() {
     const bool saved = Ember::JsonSaveModel::HasData<Ember::FlagData>(saveSlotNo);
     if (!Ember::JsonSaveModel::HasSlot(saveSlotNo)) Ember::JsonSaveModel::CreateSlot(saveSlotNo);
-    GameEntry::SetGameDefaults(continueSavedGame && saved, saveSlotNo);
+    GameDefaults::Set(continueSavedGame && saved, saveSlotNo);
     if (Ember::BaseLocalizer* sceneLocalizer = GetLocalizer()) sceneLocalizer->LocalizeAll();
     if (!egMain) {
         Platform::Log::Error("SingleRoomInit > EscGameMain がないよ");

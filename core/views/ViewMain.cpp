@@ -3,9 +3,8 @@
 #include "app/audio/AudioID.h"
 #include "app/audio/BaseAudio.h"
 #include "core/main/EscGameMain.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "core/main/Sync.h"
-#include "core/main/UnitGetter.h"
 #include "core/views/BaseViewLeaveAborter.h"
 #include "core/views/BaseViewMoveUI.h"
 #include "core/views/BaseViewScreenUI.h"
@@ -14,18 +13,19 @@
 
 namespace EG {
 
+template class UnitStore<ViewUnit>;
+
 using Platform::Log;
 
-UnitGetter* ViewMain::Getter() const { return GetComponent<UnitGetter>(); }
 BaseViewScreenUI* ViewMain::Screen() const { return GetComponent<BaseViewScreenUI>(); }
 BaseViewMoveUI* ViewMain::MoveUI() const { return GetComponent<BaseViewMoveUI>(); }
 
 void ViewMain::Init(EscGameMain* root) {
     egMain = root;
     defaultView.SetMain(this);
-    const int32_t slot = GameEntry::GetSaveSlotNo();
+    const int32_t slot = GameDefaults::SaveSlotNo();
     viewData = std::make_unique<Ember::ViewData>(slot);
-    if (!GameEntry::GetIsContinue() || !RestoreSavedViews(slot)) {
+    if (!GameDefaults::IsContinue() || !RestoreSavedViews(slot)) {
         viewData->data = {defaultView.GetID(), ""};
         Save();
     }
@@ -70,7 +70,7 @@ void ViewMain::Save() {
 void ViewMain::MoveView(const std::string& viewID, bool playStepAudio, const Ember::AudioID* stepAudio,
                         ViewMoveType moveType, BaseViewScreenUI* vScreenUIOW) {
     if (viewID == vIDs.item1) return;
-    ViewUnit* preUnit = HasUnit(vIDs.item1) ? GetUnit(vIDs.item1) : nullptr;
+    ViewUnit* preUnit = FindUnit(vIDs.item1);
     ViewUnit* nowUnit = GetUnit(viewID);  // logs an unknown identifier
     if (!nowUnit) return;
     if (preUnit) {
@@ -161,31 +161,6 @@ void ViewMain::ShowMoveUI() {
 
 void ViewMain::HideMoveUI() {
     if (BaseViewMoveUI* buttons = MoveUI()) buttons->HideUI();
-}
-
-ViewUnit* ViewMain::GetUnit(const std::string& ID) const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnit<ViewUnit>(ID) : nullptr;
-}
-
-bool ViewMain::HasUnit(const std::string& ID) const {
-    UnitGetter* getter = Getter();
-    return getter && getter->HasUnit<ViewUnit>(ID);
-}
-
-std::vector<ViewUnit*> ViewMain::GetUnits() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnits<ViewUnit>() : std::vector<ViewUnit*>{};
-}
-
-std::vector<std::string> ViewMain::GetUnitIDs() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnitIDs<ViewUnit>() : std::vector<std::string>{};
-}
-
-Platform::SceneObject* ViewMain::GetUnitRoot() const {
-    UnitGetter* getter = Getter();
-    return getter ? getter->GetUnitRoot() : nullptr;
 }
 
 }  // namespace EG

@@ -10,8 +10,8 @@
 
 #include "app/Action.h"
 #include "app/save/ViewData.h"
+#include "core/main/UnitStore.h"
 #include "core/views/ViewID.h"
-#include "platform/scene/Component.h"
 
 namespace Platform {
 class SceneObject;
@@ -22,10 +22,11 @@ namespace EG {
 
 class EscGameMain;
 class ViewUnit;
-class UnitGetter;
 class BaseViewMoveUI;
 
-class ViewMain : public Platform::Component {
+extern template class UnitStore<ViewUnit>;
+
+class ViewMain : public UnitStore<ViewUnit> {
 public:
     static void Describe(Platform::TypeBuilder<ViewMain>& type);
 
@@ -58,12 +59,6 @@ public:
     void ShowMoveUI();
     void HideMoveUI();
 
-    ViewUnit* GetUnit(const std::string& ID) const;
-    bool HasUnit(const std::string& ID) const;
-    std::vector<ViewUnit*> GetUnits() const;
-    std::vector<std::string> GetUnitIDs() const;
-    Platform::SceneObject* GetUnitRoot() const;
-
     const Ember::ViewData* GetViewData() const { return viewData.get(); }
     EscGameMain* GetEGMain() const { return egMain; }
 
@@ -72,7 +67,6 @@ public:
     std::vector<Platform::SceneObject*> initSyncObjects;
 
 private:
-    UnitGetter* Getter() const;
     BaseViewScreenUI* Screen() const;
     BaseViewMoveUI* MoveUI() const;
     bool RestoreSavedViews(int32_t slot);

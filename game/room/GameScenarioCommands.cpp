@@ -1,5 +1,5 @@
 // Scenario commands of the game flow:
-//   game-entry <new|continue> <slot>    sets the game entry defaults, as the title's
+//   game-entry <new|continue> <slot>    sets the game defaults, as the title's
 //                                       choice does (for starting GameScene directly)
 //   expect-scene-request <scene name>   the last scene change asked for that scene
 //                                       (loaded, about to load, or failed to build)
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "game/GameRegistration.h"
 #include "platform/program/ScenarioRunner.h"
 #include "platform/program/ScenarioValues.h"
@@ -26,7 +26,7 @@ bool GameEntryCommand(ScenarioRunner&, const ScenarioLine& line, std::string& fa
         failure = "usage: game-entry <new|continue> <slot 1 or more>";
         return false;
     }
-    EG::GameEntry::SetGameDefaults(line.args[1] == "continue", slot);
+    EG::GameDefaults::Set(line.args[1] == "continue", slot);
     return true;
 }
 

@@ -11,7 +11,7 @@
 #include "app/viewer/Modal.h"
 #include "core/flags/FlagMain.h"
 #include "core/main/EscGameMain.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "core/main/Sync.h"
 #include "core/messages/MessageMain.h"
 #include "core/views/ViewMain.h"
@@ -73,7 +73,7 @@ void RoomSceneInit::DoInit() {
     AfterFlagsLoaded();
     if (player) player->Init(egMain);
 
-    if (!IsRoom1Scene() && EG::GameEntry::GetIsContinue()) RoomAdverts::ShowInterstitial();
+    if (!IsRoom1Scene() && EG::GameDefaults::IsContinue()) RoomAdverts::ShowInterstitial();
     if (gameScene) IsRoom1Scene() ? gameScene->ActivateScene1() : gameScene->ActivateScene2();
 
     SetUpHomeModal();
@@ -109,13 +109,13 @@ void RoomSceneInit::UseHostCamera() {
 }
 
 void RoomSceneInit::MakeFirstSlot() {
-    const int32_t slot = EG::GameEntry::GetSaveSlotNo();
-    if (!EG::GameEntry::GetIsContinue() && !Ember::JsonSaveModel::HasSlot(slot)) Ember::JsonSaveModel::CreateSlot(slot);
+    const int32_t slot = EG::GameDefaults::SaveSlotNo();
+    if (!EG::GameDefaults::IsContinue() && !Ember::JsonSaveModel::HasSlot(slot)) Ember::JsonSaveModel::CreateSlot(slot);
 }
 
 void RoomSceneInit::MoveToSecondSlot() {
-    const bool isContinue = EG::GameEntry::GetIsContinue();
-    const int32_t slot = EG::GameEntry::GetSaveSlotNo() + kSecondRoomSlotOffset;
+    const bool isContinue = EG::GameDefaults::IsContinue();
+    const int32_t slot = EG::GameDefaults::SaveSlotNo() + kSecondRoomSlotOffset;
     if (!isContinue) {
         if (Ember::JsonSaveModel::HasSlot(slot))
             Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " はもうあるよ (上書きするよ)");
@@ -126,13 +126,13 @@ void RoomSceneInit::MoveToSecondSlot() {
         Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " がないので作るよ");
         Ember::JsonSaveModel::CreateSlot(slot);
     }
-    EG::GameEntry::SetGameDefaults(isContinue, slot);
+    EG::GameDefaults::Set(isContinue, slot);
 }
 
 void RoomSceneInit::ShareFlagsWithTwin() {
     EG::FlagMain* flags = egMain->GetFlagMain();
     if (!flags || !GameSceneInit::IsActive() || !gameScene) return;
-    const int32_t slot = EG::GameEntry::GetSaveSlotNo();
+    const int32_t slot = EG::GameDefaults::SaveSlotNo();
     if (IsRoom1Scene())
         flags->SetTwin(slot + kSecondRoomSlotOffset, nullptr);
     else
@@ -142,11 +142,11 @@ void RoomSceneInit::ShareFlagsWithTwin() {
 void RoomSceneInit::AfterFlagsLoaded() {
     EG::FlagMain* flags = egMain->GetFlagMain();
     if (!flags || !GameSceneInit::IsActive() || !gameScene) return;
-    const bool handOver = !IsRoom1Scene() && EG::GameEntry::GetIsContinue() && gameScene->GetFlags() && gameScene->GetFlags() != flags->GetFlags();
+    const bool handOver = !IsRoom1Scene() && EG::GameDefaults::IsContinue() && gameScene->GetFlags() && gameScene->GetFlags() != flags->GetFlags();
     gameScene->SetFlags(flags->GetFlags());
     if (!handOver) return;
     // Room 2's record was the newer one: room 1 takes it over before it is entered.
-    Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(EG::GameEntry::GetSaveSlotNo()) +
+    Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(EG::GameDefaults::SaveSlotNo()) +
                            " のフラグの方が新しいので部屋1もそれで始めるよ");
     if (RoomSceneInit* room1 = GameSceneInit::FindRoom(true))
         if (EG::EscGameMain* main1 = room1->GetEGMain()) main1->Reflesh(flags->GetFlags());

@@ -7,7 +7,7 @@
 #include "app/touch/BoundAction.h"
 #include "app/touch/ETButton.h"
 #include "app/viewer/Modal.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "game/room/RoomSceneInit.h"
 #include "game/story/ClearSceneResizer.h"
 #include "platform/engine/Engine.h"
@@ -21,7 +21,7 @@ void ClearSceneInit::DoInit() {
     if (resizer) resizer->Resize();
     // After a game the entry defaults still name the second room's slot; the cleared
     // mark belongs to the game's slot, the one the title offers.
-    Ember::SlotPlayerData().SaveIsCleared(RoomSceneInit::GameSlotOf(EG::GameEntry::GetSaveSlotNo()), true);
+    Ember::SlotPlayerData().SaveIsCleared(RoomSceneInit::GameSlotOf(EG::GameDefaults::SaveSlotNo()), true);
     if (!review) Platform::Log::Error("Quince : ClearSceneInit > review is not set");
     if (reviewBtn && review) reviewBtn->SetClickAction(Ember::BoundAction::Of(review, &Ember::Review::LinkReview));
     if (homeModal) {

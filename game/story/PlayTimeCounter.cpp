@@ -1,12 +1,12 @@
 #include "game/story/PlayTimeCounter.h"
 
 #include "app/slots/SlotPlayerData.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "platform/engine/Engine.h"
 
 namespace Quince {
 
-void PlayTimeCounter::Awake() { slot_ = EG::GameEntry::GetSaveSlotNo(); }
+void PlayTimeCounter::Awake() { slot_ = EG::GameDefaults::SaveSlotNo(); }
 
 void PlayTimeCounter::Update(float) {
     Platform::Engine* engine = Platform::Engine::Get();

@@ -1,6 +1,6 @@
 #pragma once
 // Counts the play time of the running game into its slot's player data (the slot of
-// the game entry defaults when the game scene starts; the second room later moves
+// the game defaults when the game scene starts; the second room later moves
 // those defaults to its own slot): placed in the game scene, it counts while that
 // scene runs, in real seconds, and writes whole seconds every ten and when it ends.
 #include "platform/scene/Component.h"

@@ -8,7 +8,7 @@
 #include "app/scene/SceneMover.h"
 #include "app/slots/GameEntry.h"
 #include "app/slots/JsonSave.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "game/settings/GameConfig.h"
 #include "game/title/TitleSceneResizer.h"
 #include "platform/log/Log.h"
@@ -24,7 +24,7 @@ void TitleSceneInit::DoInit() {
     if (jsonSave) jsonSave->Init();
     if (gameEntry) {
         gameEntry->Init();
-        gameEntry->SetGameDefaultsAction([](bool isContinue, int saveNo) { EG::GameEntry::SetGameDefaults(isContinue, saveNo); });
+        gameEntry->SetGameDefaultsAction([](bool isContinue, int saveNo) { EG::GameDefaults::Set(isContinue, saveNo); });
         gameEntry->SetEntryCompleteAction([this] { GotoNextScene(); });
     } else {
         Platform::Log::Error("Quince : TitleSceneInit > gameEntry is not set");
@@ -50,7 +50,7 @@ void TitleSceneInit::StartAds() {
 void TitleSceneInit::GotoNextScene() {
     if (leaving_) return;
     leaving_ = true;
-    const char* next = EG::GameEntry::GetIsContinue() ? kGameScene : kOpeningScene;
+    const char* next = EG::GameDefaults::IsContinue() ? kGameScene : kOpeningScene;
     if (Ember::SceneMover* mover = GetSceneMover()) mover->ExitToNext(next, nullptr);
 }
 

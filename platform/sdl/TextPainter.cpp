@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sdl/FontBook.h"
+#include "platform/ui/LineBreaker.h"
 #include "platform/ui/RichText.h"
 
 namespace Platform {
@@ -39,62 +40,6 @@ std::vector<Letter> Decode(const std::vector<RichRun>& runs) {
         }
     }
     return letters;
-}
-
-bool IsWide(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-// Letters a line must not start with (closing punctuation, small kana, prolonged sound).
-bool NoLineStart(char32_t c) {
-    static const std::u32string kSet =
-        U"、。，．・：；？！ー―…‥）」』】〕〉》｝］ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〻"
-        U",.!?:;)]}%";
-    return kSet.find(c) != std::u32string::npos;
-}
-
-// Letters a line must not end with (opening brackets).
-bool NoLineEnd(char32_t c) {
-    static const std::u32string kSet = U"（「『【〔〈《｛［([{";
-    return kSet.find(c) != std::u32string::npos;
-}
-
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
-
-enum class PieceKind { Word, Space, Newline };
-
-// Letters [first, last) that stay on one line.
-struct Piece {
-    PieceKind kind;
-    int first, last;
-    float width = 0;
-};
-
-std::vector<Piece> SplitPieces(const std::vector<Letter>& letters) {
-    std::vector<Piece> pieces;
-    for (int i = 0; i < static_cast<int>(letters.size()); ++i) {
-        char32_t c = letters[i].code;
-        if (c == '\r') continue;
-        if (c == '\n') {
-            pieces.push_back({PieceKind::Newline, i, i + 1});
-            continue;
-        }
-        if (IsSpace(c)) {
-            if (!pieces.empty() && pieces.back().kind == PieceKind::Space && pieces.back().last == i) ++pieces.back().last;
-            else pieces.push_back({PieceKind::Space, i, i + 1});
-            continue;
-        }
-        bool joins = false;
-        if (!pieces.empty() && pieces.back().kind == PieceKind::Word && pieces.back().last == i) {
-            char32_t previous = letters[i - 1].code;
-            if (NoLineStart(c) || NoLineEnd(previous)) joins = true;
-            else if (!IsWide(c) && !IsWide(previous) && previous != '-') joins = true;
-        }
-        if (joins) ++pieces.back().last;
-        else pieces.push_back({PieceKind::Word, i, i + 1});
-    }
-    return pieces;
 }
 
 // Letters of one run placed on a line.
@@ -146,6 +91,160 @@ void Composite(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
     if (s != src) SDL_FreeSurface(s);
 }
 
+// The text's letters in their styled runs, with the fonts that draw each run.
+class ShapedText {
+public:
+    ShapedText(const Text& t, float pixelsPerUnit, FontBook& fonts)
+        : fontSize_(t.fontSize), pixelsPerUnit_(pixelsPerUnit), fonts_(fonts) {
+        Color base = t.color;
+        base.a = 1;  // the element's alpha is applied when drawing, so fades reuse the texture
+        runs = t.richText ? RichText::Parse(t.text, base, t.bold) : std::vector<RichRun>{{t.text, base, t.bold, 0}};
+        letters = Decode(runs);
+    }
+
+    TTF_Font* FontOf(int run) const {
+        float units = runs[run].size > 0 ? runs[run].size : fontSize_;
+        return fonts_.Font(std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit_))), runs[run].bold);
+    }
+
+    // The end of the letters from `first` (before `last`) that share its run.
+    int RunEnd(int first, int last) const {
+        int j = first;
+        while (j < last && letters[j].run == letters[first].run) ++j;
+        return j;
+    }
+
+    // Width of letters [first, last), one run at a time.
+    float Width(int first, int last) const {
+        float width = 0;
+        for (int i = first; i < last;) {
+            const int j = RunEnd(i, last);
+            int w = 0, h = 0;
+            if (TTF_Font* f = FontOf(letters[i].run)) TTF_SizeUTF8(f, Utf8(i, j).c_str(), &w, &h);
+            width += static_cast<float>(w);
+            i = j;
+        }
+        return width;
+    }
+
+    std::string Utf8(int first, int last) const {
+        std::string s;
+        for (int k = first; k < last; ++k) s += letters[k].utf8;
+        return s;
+    }
+
+    std::u32string Codes() const {
+        std::u32string codes;
+        for (const Letter& letter : letters) codes += letter.code;
+        return codes;
+    }
+
+    std::vector<RichRun> runs;
+    std::vector<Letter> letters;
+
+private:
+    float fontSize_, pixelsPerUnit_;
+    FontBook& fonts_;
+};
+
+// Each line's segments (one per run) and its height from the tallest font on it.
+std::vector<Line> LayOutLines(const ShapedText& shaped, const std::vector<std::vector<LinePiece>>& lineParts,
+                              TTF_Font* baseFont) {
+    std::vector<Line> lines;
+    for (const auto& parts : lineParts) {
+        Line line;
+        line.ascent = TTF_FontAscent(baseFont);
+        line.descent = -TTF_FontDescent(baseFont);
+        line.skip = TTF_FontLineSkip(baseFont);
+        float lx = 0;
+        for (const LinePiece& p : parts) {
+            for (int i = p.first; i < p.last;) {
+                const int run = shaped.letters[i].run;
+                const int j = shaped.RunEnd(i, p.last);
+                if (TTF_Font* f = shaped.FontOf(run)) {
+                    line.ascent = std::max(line.ascent, TTF_FontAscent(f));
+                    line.descent = std::max(line.descent, -TTF_FontDescent(f));
+                    line.skip = std::max(line.skip, TTF_FontLineSkip(f));
+                }
+                if (!line.segments.empty() && line.segments.back().run == run && line.segments.back().last == i)
+                    line.segments.back().last = j;
+                else
+                    line.segments.push_back({run, i, j, lx});
+                lx += shaped.Width(i, j);
+                i = j;
+            }
+        }
+        line.width = lx;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Where the lines sit in the box, and the size of the picture that holds them.
+struct Placement {
+    std::vector<float> lineX;  // each line's left edge in the box
+    float minX = 1e30f, maxX = -1e30f;
+    float top = 0;
+    float spacing = 1;
+    int width = 0, height = 0;
+};
+
+Placement Place(const std::vector<Line>& lines, const Text& t, int boxWidth, int boxHeight) {
+    Placement place;
+    const int column = static_cast<int>(t.align) % 3;  // 0 left, 1 centre, 2 right
+    const int row = static_cast<int>(t.align) / 3;     // 0 top, 1 middle, 2 bottom
+    place.spacing = t.lineSpacing > 0 ? t.lineSpacing : 1;
+    float blockHeight = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        blockHeight +=
+            i + 1 < lines.size() ? lines[i].skip * place.spacing : static_cast<float>(lines[i].ascent + lines[i].descent);
+    place.top = row == 0 ? 0 : row == 1 ? (boxHeight - blockHeight) / 2 : boxHeight - blockHeight;
+    place.lineX.resize(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float w = lines[i].width;
+        place.lineX[i] = column == 0 ? 0 : column == 1 ? (boxWidth - w) / 2 : boxWidth - w;
+        place.lineX[i] = std::round(place.lineX[i]);
+        place.minX = std::min(place.minX, place.lineX[i]);
+        place.maxX = std::max(place.maxX, place.lineX[i] + w);
+    }
+    place.width = static_cast<int>(std::ceil(place.maxX - place.minX)) + 2;  // a little room for overhanging glyphs
+    place.height = static_cast<int>(std::ceil(blockHeight)) + 2;
+    return place;
+}
+
+// Draws the first `visible` letters onto the picture; false when nothing was drawn.
+bool Draw(SDL_Surface* picture, const ShapedText& shaped, const std::vector<Line>& lines, const Placement& place,
+          int visible) {
+    SDL_FillRect(picture, nullptr, 0);
+    SDL_LockSurface(picture);
+    bool drewSomething = false;
+    float y = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        int baseline = static_cast<int>(std::lround(y)) + line.ascent;
+        for (const Segment& seg : line.segments) {
+            int shown = std::min(seg.last, visible) - seg.first;
+            if (shown <= 0) continue;
+            std::string s = shaped.Utf8(seg.first, seg.first + shown);
+            TTF_Font* font = shaped.FontOf(seg.run);
+            if (!font || s.empty()) continue;
+            const Color& c = shaped.runs[seg.run].color;
+            auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+            SDL_Color color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+            SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, s.c_str(), color);
+            if (!rendered) continue;
+            int dx = static_cast<int>(std::lround(place.lineX[i] - place.minX + seg.x)) + 1;
+            int dy = baseline - TTF_FontAscent(font) + 1;
+            Composite(picture, rendered, dx, dy);
+            SDL_FreeSurface(rendered);
+            drewSomething = true;
+        }
+        y += line.skip * place.spacing;
+    }
+    SDL_UnlockSurface(picture);
+    return drewSomething;
+}
+
 std::string CacheKey(const Text& t, float pixelsPerUnit, int boxWidth, int boxHeight) {
     std::ostringstream key;
     key << std::lround(t.fontSize * pixelsPerUnit * 16) << '|' << static_cast<int>(t.align) << t.wrap << t.bold
@@ -187,167 +286,28 @@ void TextPainter::EndFrame() {
 TextPainter::Entry TextPainter::Render(const Text& t, float pixelsPerUnit, int boxWidth, int boxHeight) {
     Entry entry;
     entry.empty = true;
-    Color base = t.color;
-    base.a = 1;  // the element's alpha is applied when drawing, so fades reuse the texture
-    std::vector<RichRun> runs = t.richText ? RichText::Parse(t.text, base, t.bold)
-                                           : std::vector<RichRun>{{t.text, base, t.bold, 0}};
-    std::vector<Letter> letters = Decode(runs);
-    if (letters.empty()) return entry;
-
-    auto fontOf = [&](int run) {
-        float units = runs[run].size > 0 ? runs[run].size : t.fontSize;
-        return fonts_.Font(std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit))), runs[run].bold);
-    };
+    const ShapedText shaped(t, pixelsPerUnit, fonts_);
+    if (shaped.letters.empty()) return entry;
     TTF_Font* baseFont = fonts_.Font(std::max(1, static_cast<int>(std::lround(t.fontSize * pixelsPerUnit))), t.bold);
     if (!baseFont) return entry;
-    auto measure = [&](int first, int last) {
-        // Width of letters [first, last), one run at a time.
-        float width = 0;
-        for (int i = first; i < last;) {
-            int j = i;
-            std::string s;
-            while (j < last && letters[j].run == letters[i].run) s += letters[j++].utf8;
-            int w = 0, h = 0;
-            if (TTF_Font* f = fontOf(letters[i].run)) TTF_SizeUTF8(f, s.c_str(), &w, &h);
-            width += static_cast<float>(w);
-            i = j;
-        }
-        return width;
-    };
 
-    // Break into lines.
-    std::vector<Piece> pieces = SplitPieces(letters);
-    for (Piece& p : pieces)
-        if (p.kind != PieceKind::Newline) p.width = measure(p.first, p.last);
     const float limit = t.wrap && boxWidth > 0 ? static_cast<float>(boxWidth) : 1e30f;
-    std::vector<std::vector<Piece>> lineParts(1);
-    float x = 0;
-    bool softBreak = false;  // the current line began at a wrap, not at a newline
-    auto place = [&](const Piece& p) {
-        lineParts.back().push_back(p);
-        x += p.width;
-    };
-    auto newLine = [&](bool soft) {
-        while (!lineParts.back().empty() && lineParts.back().back().kind == PieceKind::Space) lineParts.back().pop_back();
-        lineParts.emplace_back();
-        x = 0;
-        softBreak = soft;
-    };
-    for (const Piece& p : pieces) {
-        if (p.kind == PieceKind::Newline) {
-            newLine(false);
-        } else if (p.kind == PieceKind::Space) {
-            // Spaces that a wrap left at the start of a line do not show.
-            if (!(softBreak && lineParts.back().empty())) place(p);
-        } else {
-            bool lineHasWord = std::any_of(lineParts.back().begin(), lineParts.back().end(),
-                                           [](const Piece& q) { return q.kind == PieceKind::Word; });
-            if (x + p.width > limit && lineHasWord) newLine(true);
-            if (p.width <= limit - x) {
-                place(p);
-                continue;
-            }
-            // A word longer than the line: break it between letters.
-            int start = p.first;
-            for (int i = p.first + 1; i < p.last; ++i) {
-                if (measure(start, i + 1) > limit - x) {
-                    place({PieceKind::Word, start, i, measure(start, i)});
-                    newLine(true);
-                    start = i;
-                }
-            }
-            place({PieceKind::Word, start, p.last, measure(start, p.last)});
-        }
-    }
+    const LettersWidth width = [&shaped](int first, int last) { return shaped.Width(first, last); };
+    const std::vector<Line> lines = LayOutLines(shaped, BreakLines(shaped.Codes(), limit, width), baseFont);
+    const Placement place = Place(lines, t, boxWidth, boxHeight);
+    if (place.width <= 2 || place.height <= 2 || place.width > kMaxTextureSide || place.height > kMaxTextureSide)
+        return entry;
 
-    // Line metrics and segments.
-    std::vector<Line> lines;
-    for (auto& parts : lineParts) {
-        while (!parts.empty() && parts.back().kind == PieceKind::Space) parts.pop_back();
-        Line line;
-        line.ascent = TTF_FontAscent(baseFont);
-        line.descent = -TTF_FontDescent(baseFont);
-        line.skip = TTF_FontLineSkip(baseFont);
-        float lx = 0;
-        for (const Piece& p : parts) {
-            for (int i = p.first; i < p.last;) {
-                int j = i;
-                while (j < p.last && letters[j].run == letters[i].run) ++j;
-                if (TTF_Font* f = fontOf(letters[i].run)) {
-                    line.ascent = std::max(line.ascent, TTF_FontAscent(f));
-                    line.descent = std::max(line.descent, -TTF_FontDescent(f));
-                    line.skip = std::max(line.skip, TTF_FontLineSkip(f));
-                }
-                if (!line.segments.empty() && line.segments.back().run == letters[i].run && line.segments.back().last == i)
-                    line.segments.back().last = j;
-                else
-                    line.segments.push_back({letters[i].run, i, j, lx});
-                lx += measure(i, j);
-                i = j;
-            }
-        }
-        line.width = lx;
-        lines.push_back(line);
-    }
-
-    // Placement in the box.
-    int column = static_cast<int>(t.align) % 3;  // 0 left, 1 centre, 2 right
-    int row = static_cast<int>(t.align) / 3;     // 0 top, 1 middle, 2 bottom
-    float spacing = t.lineSpacing > 0 ? t.lineSpacing : 1;
-    float blockHeight = 0;
-    for (size_t i = 0; i < lines.size(); ++i)
-        blockHeight += i + 1 < lines.size() ? lines[i].skip * spacing : static_cast<float>(lines[i].ascent + lines[i].descent);
-    float top = row == 0 ? 0 : row == 1 ? (boxHeight - blockHeight) / 2 : boxHeight - blockHeight;
-    std::vector<float> lineX(lines.size());
-    float minX = 1e30f, maxX = -1e30f;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        float w = lines[i].width;
-        lineX[i] = column == 0 ? 0 : column == 1 ? (boxWidth - w) / 2 : boxWidth - w;
-        lineX[i] = std::round(lineX[i]);
-        minX = std::min(minX, lineX[i]);
-        maxX = std::max(maxX, lineX[i] + w);
-    }
-    int width = static_cast<int>(std::ceil(maxX - minX)) + 2;  // a little room for overhanging glyphs
-    int height = static_cast<int>(std::ceil(blockHeight)) + 2;
-    if (width <= 2 || height <= 2 || width > kMaxTextureSide || height > kMaxTextureSide) return entry;
-
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, place.width, place.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!picture) return entry;
-    SDL_FillRect(picture, nullptr, 0);
-    SDL_LockSurface(picture);
-    const int visible = t.visibleCharacters < 0 ? static_cast<int>(letters.size()) : t.visibleCharacters;
-    bool drewSomething = false;
-    float y = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        int baseline = static_cast<int>(std::lround(y)) + line.ascent;
-        for (const Segment& seg : line.segments) {
-            int shown = std::min(seg.last, visible) - seg.first;
-            if (shown <= 0) continue;
-            std::string s;
-            for (int k = seg.first; k < seg.first + shown; ++k) s += letters[k].utf8;
-            TTF_Font* font = fontOf(seg.run);
-            if (!font || s.empty()) continue;
-            const Color& c = runs[seg.run].color;
-            auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-            SDL_Color color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-            SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, s.c_str(), color);
-            if (!rendered) continue;
-            int dx = static_cast<int>(std::lround(lineX[i] - minX + seg.x)) + 1;
-            int dy = baseline - TTF_FontAscent(font) + 1;
-            Composite(picture, rendered, dx, dy);
-            SDL_FreeSurface(rendered);
-            drewSomething = true;
-        }
-        y += line.skip * spacing;
-    }
-    SDL_UnlockSurface(picture);
-    if (drewSomething) {
+    const int visible = t.visibleCharacters < 0 ? static_cast<int>(shaped.letters.size()) : t.visibleCharacters;
+    if (Draw(picture, shaped, lines, place, visible)) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture);
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            entry.picture = {texture, width, height, static_cast<int>(minX) - 1, static_cast<int>(std::lround(top)) - 1};
+            entry.picture = {texture, place.width, place.height, static_cast<int>(place.minX) - 1,
+                             static_cast<int>(std::lround(place.top)) - 1};
             entry.empty = false;
             ++renders_;
         }

@@ -1,9 +1,9 @@
 #pragma once
 // Turns text elements into textures: rich-text runs, line breaking inside the box
-// (between words, and between any two Japanese letters except before closing
-// punctuation), alignment and letter reveal. The lines are laid out for the whole
-// text, so revealing letters never moves the ones already shown. Textures are cached
-// by everything that changes them and dropped when unused for a while.
+// (BreakLines: between words, and between any two Japanese letters except before
+// closing punctuation), alignment and letter reveal. The lines are laid out for the
+// whole text, so revealing letters never moves the ones already shown. Textures are
+// cached by everything that changes them and dropped when unused for a while.
 #include <list>
 #include <string>
 #include <unordered_map>

@@ -7,7 +7,7 @@
 #include "app/save/JsonSaveModel.h"
 #include "app/save/SaveTestSupport.h"
 #include "core/flags/ContentDefaultFlag.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "core/main/Sync.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -18,11 +18,11 @@ namespace CoreTest {
 class CoreFixture {
 public:
     CoreFixture() : engine(Platform::EngineServices{}) {
-        EG::GameEntry::SetGameDefaults(false, 1);
+        EG::GameDefaults::Set(false, 1);
         EG::Sync::onSync = false;
         Ember::JsonSaveModel::CreateSlot(1);
     }
-    ~CoreFixture() { EG::GameEntry::SetGameDefaults(false, 1); }
+    ~CoreFixture() { EG::GameDefaults::Set(false, 1); }
 
     // A scene in the engine (so scene-wide lookups find its components); built live.
     Platform::Scene* NewScene(const std::string& name = "TestScene") {

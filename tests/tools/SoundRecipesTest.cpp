@@ -90,4 +90,74 @@ TEST(SoundRecipes, ASharpInANoteIsNoComment) {
     EXPECT_NEAR(parsed.recipe.layers[0].notes[0], SoundGen::NoteFrequency("C#5"), 1e-9);
 }
 
+// Every mistake is reported with its line, and the rest of the recipe is still read.
+TEST(SoundRecipes, MistakesAreReportedWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"volume 0.5\ntone sine\n", "line 1: the recipe has no 'length'"},
+        {"length 1\n", "line 1: the recipe has no layer (tone or noise)"},
+        {"length 0\ntone sine\n", "line 1: length must be above 0 and at most 600 s"},
+        {"length 1 2\ntone sine\n", "line 1: 'length' takes 1 number|line 1: the recipe has no 'length'"},
+        {"length 1\nvolume x\ntone sine\n", "line 2: 'x' is not a number"},
+        {"length 1\nspeed 3\ntone sine\n", "line 2: unknown setting 'speed' (before the first layer: length, volume, loop)"},
+        {"length 1\ntone organ\n", "line 2: 'tone' takes one wave: sine, triangle, square or saw"},
+        {"length 1\ntone\n", "line 2: 'tone' takes one wave: sine, triangle, square or saw"},
+        {"length 1\nnoise white\n", "line 2: 'noise' takes nothing after it"},
+        {"length 1\nnoise\n  pitch 440\n  notes 0.1 A4\n", "line 3: noise has no pitch|line 4: noise has no notes"},
+        {"length 1\ntone saw\n  lowpass 900\n  highpass 90\n",
+         "line 3: 'lowpass' is for noise layers|line 4: 'highpass' is for noise layers"},
+        {"length 1\ntone sine\n  pitch 0\n  pitch 1 2 3\n", "line 3: pitch must be above 0 Hz|line 4: 'pitch' takes 1 to 2 numbers"},
+        {"length 1\ntone sine\n  notes 0.25\n  notes 0 A4\n  notes 0.25 A4 H4 -\n",
+         "line 3: 'notes' takes a step in seconds and at least one note|"
+         "line 4: 'notes' takes a step in seconds and at least one note|"
+         "line 5: 'H4' is not a note (like A4, C#5, Eb3) or '-'"},
+        {"length 1\ntone sine\n  envelope 0.1 0.1 2 0.1\n  envelope 1\n",
+         "line 3: envelope times must be 0 or more and the sustain level 0..1|line 4: 'envelope' takes 4 numbers"},
+        {"length 1\ntone sine\n  vibrato 5\n  detune\n", "line 3: 'vibrato' takes 2 numbers|line 4: 'detune' takes 1 number"},
+        {"length 1\ntone sine\n  loop\n  speed 2\n", "line 3: 'loop' belongs before the first layer|line 4: unknown setting 'speed'"},
+        {"length 1\nnoise\n  vibrato 5 20\n  detune 8\n  start 0.1\n  length 0.2\n  volume 0.3\n", ""},
+    };
+    for (const auto& [recipe, expected] : cases) {
+        std::string errors;
+        for (const std::string& e : SoundGen::ParseRecipe(recipe).errors) errors += (errors.empty() ? "" : "|") + e;
+        EXPECT_EQ(errors, expected) << recipe;
+    }
+}
+
+TEST(SoundRecipes, ASettingGoesToTheLayerAboveIt) {
+    SoundGen::ParseResult parsed = SoundGen::ParseRecipe(
+        "length 2\nvolume 0.5\nloop\n"
+        "tone square\n  pitch 800 400\n  envelope 0.01 0.2 0.5 0.3\n  vibrato 6 15\n  detune 7\n"
+        "noise\n  lowpass 2000\n  highpass 300\n  start 0.5\n  length 1\n  volume 0.25\n"
+        "tone saw\n  notes 0.5 A4 - A5\n");
+    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+    const SoundGen::Recipe& r = parsed.recipe;
+    EXPECT_EQ(r.length, 2);
+    EXPECT_EQ(r.volume, 0.5);
+    EXPECT_TRUE(r.loop);
+    ASSERT_EQ(r.layers.size(), 3u);
+    const SoundGen::Layer& tone = r.layers[0];
+    EXPECT_EQ(tone.wave, SoundGen::Wave::Square);
+    EXPECT_EQ(tone.line, 4);
+    EXPECT_EQ(tone.pitchFrom, 800);
+    EXPECT_EQ(tone.pitchTo, 400);
+    EXPECT_EQ(tone.envelope.decay, 0.2);
+    EXPECT_EQ(tone.envelope.release, 0.3);
+    EXPECT_EQ(tone.vibratoRate, 6);
+    EXPECT_EQ(tone.vibratoCents, 15);
+    EXPECT_EQ(tone.detuneCents, 7);
+    const SoundGen::Layer& noise = r.layers[1];
+    EXPECT_EQ(noise.wave, SoundGen::Wave::Noise);
+    EXPECT_EQ(noise.lowpass, 2000);
+    EXPECT_EQ(noise.highpass, 300);
+    EXPECT_EQ(noise.start, 0.5);
+    EXPECT_EQ(noise.length, 1);
+    EXPECT_EQ(noise.volume, 0.25);
+    const SoundGen::Layer& notes = r.layers[2];
+    EXPECT_EQ(notes.noteStep, 0.5);
+    ASSERT_EQ(notes.notes.size(), 3u);
+    EXPECT_NEAR(notes.notes[0], 440, 1e-9);
+    EXPECT_EQ(notes.notes[1], 0) << "a rest";
+    EXPECT_NEAR(notes.notes[2], 880, 1e-9);
+}
+
 }  // namespace

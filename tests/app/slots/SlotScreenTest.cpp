@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // The widget's elements in the order of the mode strings below.
-constexpr int kElements = 13;
-const char* const kElementNames[kElements] = {"createBtn", "loadBtn",  "overwriteBtn", "newBtn",       "copyBtn",
-                                              "deleteBtn", "copyImg",  "pasteBtn",     "noDataImg",    "playTime",
-                                              "clearImage", "nowPlayingImg", "latestDataImg"};
+constexpr int kElements = 14;
+const char* const kElementNames[kElements] = {"createBtn",  "loadBtn",       "overwriteBtn",  "newBtn",    "copyBtn",
+                                              "deleteBtn",  "copyImg",       "pasteBtn",      "noDataImg", "playTime",
+                                              "clearImage", "nowPlayingImg", "latestDataImg", "damagedImg"};
 
 struct SlotWidget {
     SaveSlotUI* ui = nullptr;
@@ -149,6 +150,7 @@ private:
         w.ui->clearImage = w.Element("clearImage");
         w.ui->nowPlayingImg = w.Element("nowPlayingImg");
         w.ui->latestDataImg = w.Element("latestDataImg");
+        w.ui->damagedImg = w.Element("damagedImg");
         return w;
     }
     ModalParts MakeModal(const std::string& name) {
@@ -178,25 +180,24 @@ TEST(SaveSlotUITest, EveryModeSetsItsElementsAsTheTableSays) {
     SlotScreen s;
     SlotWidget& w = s.widgets[0];
     struct Case {
-        const char* mode;
-        std::function<void(SaveSlotUI&)> apply;
-        const char* states;  // createBtn .. latestDataImg, with cleared and latest given true
+        const SaveSlotMode& mode;
+        const char* states;  // createBtn .. damagedImg, with a record that is cleared, latest and damaged
     };
     const Case cases[] = {
-        {"create", [](SaveSlotUI& u) { u.SetCreateMode(); }, "1001000000000"},
-        {"no data", [](SaveSlotUI& u) { u.SetNoDataMode(); }, "0000000010000"},
-        {"overwrite", [](SaveSlotUI& u) { u.SetOverwriteMode(60, true, true); }, "01111100-1101"},
-        {"load", [](SaveSlotUI& u) { u.SetLoadMode(60, true, true); }, "01001100-1101"},
-        {"copy source", [](SaveSlotUI& u) { u.SetCopyMode(60, true, true); }, "01000010-11-1"},
-        {"paste", [](SaveSlotUI& u) { u.SetPasteMode(); }, "0000000100-0-"},
-        {"overwrite paste", [](SaveSlotUI& u) { u.SetOverwritePasteMode(60, true, true); }, "01000001-1101"},
+        {SaveSlotMode::Create, "10010000000000"},
+        {SaveSlotMode::NoData, "00000000100000"},
+        {SaveSlotMode::Overwrite, "01111100-11011"},
+        {SaveSlotMode::Load, "01001100-11011"},
+        {SaveSlotMode::CopySource, "01000010-11-11"},
+        {SaveSlotMode::Paste, "0000000100-0-0"},
+        {SaveSlotMode::OverwritePaste, "01000001-11011"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.mode.name);
         const std::string expected = c.states;
         for (bool before : {true, false}) {
             w.SetAll(before);
-            c.apply(*w.ui);
+            w.ui->SetMode(c.mode, {60, true, true, true});
             std::string want = expected;
             for (char& ch : want)
                 if (ch == '-') ch = before ? '1' : '0';
@@ -211,12 +212,12 @@ TEST(SaveSlotUITest, WidgetsWithoutANewButtonOrCopyKeepThoseElementsOff) {
     w.ui->newBtn = nullptr;
     w.ui->useCopy = false;
     w.SetAll(true);
-    w.ui->SetOverwriteMode(0, false, false);
+    w.ui->SetMode(SaveSlotMode::Overwrite);
     EXPECT_FALSE(w.Element("loadBtn")->ActiveSelf());
     EXPECT_FALSE(w.Element("copyBtn")->ActiveSelf());
-    w.ui->SetCreateMode();
+    w.ui->SetMode(SaveSlotMode::Create);
     EXPECT_TRUE(w.Element("noDataImg")->ActiveSelf()) << "kept without a new button";
-    w.ui->SetLoadMode(0, false, false);
+    w.ui->SetMode(SaveSlotMode::Load);
     EXPECT_FALSE(w.Element("copyBtn")->ActiveSelf());
 }
 
@@ -230,8 +231,8 @@ TEST(SaveSlotUITest, PlayTimeShowsHoursAndMinutes) {
 TEST(SaveSlotUITest, NowPlayingReplacesTheLatestMarkOnlyWhenShown) {
     SlotScreen s;
     SlotWidget& w = s.widgets[0];
-    w.ui->SetLoadMode(0, false, true);
-    s.widgets[1].ui->SetLoadMode(0, false, false);
+    w.ui->SetMode(SaveSlotMode::Load, {.isLatest = true});
+    s.widgets[1].ui->SetMode(SaveSlotMode::Load);
     s.save->ShowNowPlaying();
     EXPECT_TRUE(w.Element("nowPlayingImg")->ActiveSelf());
     EXPECT_FALSE(w.Element("latestDataImg")->ActiveSelf());
@@ -294,7 +295,7 @@ TEST(GameEntryTest, LoadGameOpensTheScreenAlsoWithoutDataAndContinuesAChosenSlot
     SlotScreen s;
     s.live.Tap(*s.entry->loadGameBtn.GetSceneObject());
     EXPECT_TRUE(s.screenViewer->IsOn());
-    for (const SlotWidget& w : s.widgets) EXPECT_EQ(w.States(), "0000000010000");
+    for (const SlotWidget& w : s.widgets) EXPECT_EQ(w.States(), "00000000100000");
 
     SlotScreen::MakeSlot(2);
     s.entry->StartLoadGame();
@@ -321,7 +322,7 @@ TEST(JsonSaveTest, DeletingASlotRemovesBothFoldersAndShowsTheModesEmptySlot) {
         EXPECT_FALSE(JsonSaveModel::HasSlot(1));
         EXPECT_FALSE(JsonSaveModel::HasSlot(3));
         EXPECT_EQ(s.playerData->GetPlayTime(1), 0);
-        EXPECT_EQ(s.widgets[0].States(), newGameMode ? "1001000000000" : "0000000010000");
+        EXPECT_EQ(s.widgets[0].States(), newGameMode ? "10010000000000" : "00000000100000");
     }
 }
 
@@ -350,7 +351,9 @@ TEST(JsonSaveTest, PasteIntoAnEmptySlotCopiesBothFoldersAndThePlayerData) {
     EXPECT_EQ(SlotScreen::Files(4), SlotScreen::Files(3));
     EXPECT_EQ(done, std::vector<std::string>{"1>2"});
     EXPECT_TRUE(s.save->pasteCompleteModal->IsOn());
-    EXPECT_EQ(s.widgets[1].States(), "0100110001100") << "back in load mode, cleared, not latest";
+    // Damaged too: the flag records of this fixture are stand-ins that do not read.
+    EXPECT_EQ(s.save->IsDamaged(2), s.save->IsDamaged(1));
+    EXPECT_EQ(s.widgets[1].States(), "01001100011001") << "back in load mode, cleared, not latest";
     EXPECT_EQ(PlayTimeOf(s.widgets[1]), "02:00");
     EXPECT_TRUE(s.playerData->GetIsLatest(1));
 }
@@ -393,6 +396,27 @@ TEST(JsonSaveTest, WithoutPlayerDataSlotsShowNoTimeNoClearNoLatest) {
     EXPECT_EQ(PlayTimeOf(s.widgets[0]), "00:00");
     EXPECT_FALSE(s.widgets[0].Element("clearImage")->ActiveSelf());
     EXPECT_FALSE(s.widgets[0].Element("latestDataImg")->ActiveSelf());
+}
+
+TEST(JsonSaveTest, EveryModeOfTheScreenMarksADamagedGameAndOnlyIt) {
+    Platform::LogCapture log;
+    SlotScreen s;
+    SlotScreen::MakeSlot(1);
+    SaveTest::WriteFile(JsonSaveModel::SlotFolder(1) + "/ViewData.json", "{\"data\":");
+    SlotScreen::MakeSlot(2);
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"load game", [&] { s.save->SetLoadGameMode(); }},
+        {"new game", [&] { s.save->SetNewGameMode(); }},
+        {"paste from the damaged one", [&] { s.save->SetPasteMode(1); }},
+        {"paste onto the damaged one", [&] { s.save->SetPasteMode(2); }},
+    };
+    for (const auto& [screen, open] : screens) {
+        SCOPED_TRACE(screen);
+        for (SlotWidget& w : s.widgets) w.SetAll(true);
+        open();
+        EXPECT_TRUE(s.widgets[0].Element("damagedImg")->ActiveSelf());
+        EXPECT_FALSE(s.widgets[1].Element("damagedImg")->ActiveSelf());
+    }
 }
 
 TEST(JsonSaveTest, WidgetSlotsThatAreAnotherGamesSecondFolderAreReported) {

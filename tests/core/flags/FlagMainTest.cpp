@@ -55,7 +55,7 @@ TEST_F(FlagMainTest, ContinuedGameTakesTheFileAndSavesIntoTheCurrentSlot) {
     copied.data->Add("GetKey1", true);
     copied.data->Add("Retired", std::string("x"));  // no longer in the default table
     ASSERT_TRUE(Ember::JsonSaveModel::Save(copied, 3));
-    GameEntry::SetGameDefaults(true, 3);
+    GameDefaults::Set(true, 3);
 
     FlagMain* flags = MakeStore();
     EXPECT_EQ(Entries(*flags->GetFlags()), (std::vector<std::pair<std::string, FlagValue>>{
@@ -67,7 +67,7 @@ TEST_F(FlagMainTest, ContinuedGameTakesTheFileAndSavesIntoTheCurrentSlot) {
 }
 
 TEST_F(FlagMainTest, ContinuedGameWithoutARecordStartsNewAndSaves) {
-    GameEntry::SetGameDefaults(true, 1);
+    GameDefaults::Set(true, 1);
     Platform::LogCapture log;
     FlagMain* flags = MakeStore();
     EXPECT_TRUE(flags->Read("OpenDoor"));

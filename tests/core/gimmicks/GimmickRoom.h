@@ -61,7 +61,7 @@ public:
     // A fresh room in a new scene (the earlier ones unloaded); continued reads slot 1.
     void Build(bool continued = false) {
         engine.Scenes().UnloadAll();
-        EG::GameEntry::SetGameDefaults(continued, 1);
+        EG::GameDefaults::Set(continued, 1);
         Platform::SceneObject* root = NewScene("Room" + std::to_string(++builds))->CreateRoot("EscGame");
         main = root->AddComponent<EG::EscGameMain>();
         audio = root->AddComponent<CoreTest::RecordingAudio>();

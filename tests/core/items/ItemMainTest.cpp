@@ -104,7 +104,7 @@ TEST_F(ItemMainTest, AnItemObtainedAfterARemovalTakesItsPlaceInTheSaveAndOnConti
     EXPECT_EQ(SavedItems(1), (Items{{"A", 1}, {"D", 2}, {"C", 1}}));
     store->Select("D");
 
-    GameEntry::SetGameDefaults(true, 1);
+    GameDefaults::Set(true, 1);
     Build(false);
     Init();
     EXPECT_EQ(Held(), (std::vector<std::string>{"A", "D", "C"}));
@@ -114,7 +114,7 @@ TEST_F(ItemMainTest, AnItemObtainedAfterARemovalTakesItsPlaceInTheSaveAndOnConti
 }
 
 TEST_F(ItemMainTest, ContinueWithoutAUsableRecordOrWithStaleItems) {
-    GameEntry::SetGameDefaults(true, 1);
+    GameDefaults::Set(true, 1);
     {
         Platform::LogCapture log;
         Build(false, {{"B", 1}});

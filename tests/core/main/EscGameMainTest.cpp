@@ -79,7 +79,7 @@ TEST_F(EscGameMainTest, InitPassRunsOncePerTargetInHierarchyOrderBeforeTheStores
 }
 
 TEST_F(EscGameMainTest, ContinueAndSlotComeFromTheGameEntryUnlessDebug) {
-    GameEntry::SetGameDefaults(false, 2);
+    GameDefaults::Set(false, 2);
     Ember::JsonSaveModel::CreateSlot(2);
     SceneObject* root = NewScene()->CreateRoot("EscGame");
     auto* main = root->AddComponent<EscGameMain>();
@@ -94,8 +94,8 @@ TEST_F(EscGameMainTest, ContinueAndSlotComeFromTheGameEntryUnlessDebug) {
     debugMain->isContinue = true;
     debugMain->saveSlotNo = 5;
     debugMain->Init();
-    EXPECT_TRUE(GameEntry::GetIsContinue());
-    EXPECT_EQ(GameEntry::GetSaveSlotNo(), 5);
+    EXPECT_TRUE(GameDefaults::IsContinue());
+    EXPECT_EQ(GameDefaults::SaveSlotNo(), 5);
 }
 
 TEST(PrefixRule, IdentifierIsTheTextAfterTheFirstPrefix) {

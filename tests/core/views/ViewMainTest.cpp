@@ -196,7 +196,7 @@ TEST_F(ViewMainTest, ContinuedGameRestoresThePairOrFallsBackToTheDefault) {
             record.data = c.saved;
             ASSERT_TRUE(record.Save());
         }
-        GameEntry::SetGameDefaults(true, 1);
+        GameDefaults::Set(true, 1);
         engine.Scenes().UnloadAll();
         BuildRoom();
         Platform::LogCapture log;

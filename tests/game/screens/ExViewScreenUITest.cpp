@@ -117,7 +117,7 @@ TEST(ExViewScreenUITest, AContinuedGameInACloseUpStartsWithoutTheFigure) {
     Ember::ViewData saved(1);
     saved.data = Ember::StringPair{"Drawer", "Desk"};
     saved.Save();
-    EG::GameEntry::SetGameDefaults(true, 1);
+    EG::GameDefaults::Set(true, 1);
     room.Init();
     EXPECT_TRUE(room.View("Drawer")->ActiveSelf());
     EXPECT_FALSE(room.View("Main")->ActiveSelf());

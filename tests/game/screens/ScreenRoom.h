@@ -18,7 +18,7 @@
 #include "core/items/ItemMain.h"
 #include "core/items/ItemUnit.h"
 #include "core/main/EscGameMain.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "core/main/Sync.h"
 #include "core/main/UnitGetter.h"
 #include "core/messages/MessageMain.h"
@@ -40,7 +40,7 @@ class ScreenRoom {
 public:
     explicit ScreenRoom(const std::string& language = "en", const std::string& sceneName = "ScreenScene")
         : engine(AppTest::ServicesWith(output, language)) {
-        EG::GameEntry::SetGameDefaults(false, 1);
+        EG::GameDefaults::Set(false, 1);
         EG::Sync::onSync = false;
         Ember::JsonSaveModel::CreateSlot(1);
         auto built = std::make_unique<Platform::Scene>(sceneName);
@@ -56,7 +56,7 @@ public:
         BuildDetail();
         BuildMessage();
     }
-    ~ScreenRoom() { EG::GameEntry::SetGameDefaults(false, 1); }
+    ~ScreenRoom() { EG::GameDefaults::Set(false, 1); }
 
     void Init() { main->Init(); }
 

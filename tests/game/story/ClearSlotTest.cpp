@@ -9,7 +9,7 @@
 
 #include "app/slots/SlotPlayerData.h"
 #include "core/CoreTestSupport.h"
-#include "core/main/GameEntry.h"
+#include "core/main/GameDefaults.h"
 #include "game/story/ClearSceneInit.h"
 #include "platform/content/SceneFile.h"
 
@@ -38,7 +38,7 @@ TEST(ClearSlotTest, TheMarkGoesToTheSlotOfTheGameTheTitleChose) {
     for (const Case& c : {Case{3, 1, 3}, Case{4, 2, 4}, Case{1, 1, 3}, Case{2, 2, 4}}) {
         SCOPED_TRACE("entry slot " + std::to_string(c.entrySlot));
         CoreTest::CoreFixture fixture;
-        EG::GameEntry::SetGameDefaults(false, c.entrySlot);
+        EG::GameDefaults::Set(false, c.entrySlot);
         OpenClearScene(fixture);
         Ember::SlotPlayerData players;
         EXPECT_TRUE(players.GetIsCleared(c.marked));
