@@ -17,7 +17,16 @@
 //     Memory: the game program run headless through bench/scenarios/memory.scn, then
 //     through the full game (tests/scenarios/full_game_en.scn, every stage by taps with
 //     its screenshots), each under /usr/bin/time -v; the "Maximum resident set size"
-//     of each against 200 MiB.
+//     of the first against 200 MiB, of the full game against 140 MiB.
+//
+//   bench_process content
+//     Loading content, in instructions (callgrind counts them exactly; times on this
+//     shared machine do not repeat): the headless start to the title taking taps
+//     against the bare floor (at most 3x), and building the scene trees of GameScene
+//     with both rooms from the title (at most 150 M). Then frame times in the window
+//     while the game scene opens (the skip of the opening to both rooms in and a
+//     second more, every frame drawn and finished): no frame over 33 ms, taken as the
+//     median over three runs of each run's longest frame.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -212,14 +221,14 @@ double PeakOfScript(const char* script) {
     return peakKiB / 1024.0;
 }
 
-void CheckPeak(const char* target, double peakMiB, const char* over) {
+void CheckPeak(const char* target, double peakMiB, const char* over, double limitMiB) {
     if (peakMiB <= 0) {
         BenchRun::Check(target, false, "the scripted run did not finish");
         return;
     }
     char what[200];
-    std::snprintf(what, sizeof what, "peak resident %.1f MiB %s (under 200 MiB)", peakMiB, over);
-    BenchRun::Check(target, peakMiB < 200.0, what);
+    std::snprintf(what, sizeof what, "peak resident %.1f MiB %s (at most %.0f MiB)", peakMiB, over, limitMiB);
+    BenchRun::Check(target, peakMiB <= limitMiB, what);
 }
 
 int Memory() {
@@ -227,8 +236,95 @@ int Memory() {
         BenchRun::Check("memory", false, "/usr/bin/time is not installed");
         return 0;
     }
-    CheckPeak("memory", PeakOfScript(BENCH_MEMORY_SCRIPT), "over the title, both rooms and back");
-    CheckPeak("memory, full game", PeakOfScript(BENCH_FULL_GAME_SCRIPT), "over the whole game played through");
+    CheckPeak("memory", PeakOfScript(BENCH_MEMORY_SCRIPT), "over the title, both rooms and back", 200);
+    CheckPeak("memory, full game", PeakOfScript(BENCH_FULL_GAME_SCRIPT), "over the whole game played through", 140);
+    return 0;
+}
+
+constexpr const char* kValgrind = "/usr/bin/valgrind";
+
+// The instructions callgrind counted in one run of `args` (from the start, or only
+// between the program's own toggles), 0 when the run failed.
+double Instructions(std::vector<std::string> args, bool betweenToggles, const std::string& folder) {
+    const std::string errors = folder + "/callgrind.txt";
+    std::vector<std::string> command = {kValgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null"};
+    if (betweenToggles) command.push_back("--collect-atstart=no");
+    command.insert(command.end(), args.begin(), args.end());
+    ProcessRun run = Start(command, folder, errors);
+    std::ifstream in(errors);
+    double collected = 0;
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find("Collected : ");
+        if (at != std::string::npos) collected = std::atof(line.c_str() + at + 12);
+    }
+    if (!run.ok || collected <= 0) {
+        std::printf("%s: exit %d under callgrind\n%s", args[0].c_str(), run.exitCode, Tail(errors).c_str());
+        return 0;
+    }
+    return collected;
+}
+
+struct Frames {
+    std::vector<double> frame, update;
+};
+
+// One run of the window probe through the opening of the game scene.
+Frames TransitionFrames(const std::string& folder) {
+    Frames frames;
+    const std::string data = folder + "/data";
+    std::error_code e;
+    std::filesystem::remove_all(data, e);
+    ProcessRun run = Start({BENCH_STARTUP_PROBE, "--window-transition", data}, folder, folder + "/stderr.txt");
+    if (!run.ok) {
+        std::printf("window transition: exit %d\n%s", run.exitCode, Tail(folder + "/stderr.txt").c_str());
+        return {};
+    }
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        double frame = 0, update = 0;
+        if (std::sscanf(line.c_str(), "frame %lf update %lf", &frame, &update) == 2) {
+            frames.frame.push_back(frame);
+            frames.update.push_back(update);
+        }
+    }
+    return frames;
+}
+
+int Content() {
+    const std::string folder = TempFolder("content");
+    if (::access(kValgrind, X_OK) != 0) {
+        BenchRun::Check("content", false, "valgrind is not installed (instructions are counted by callgrind)");
+    } else {
+        const double game = Instructions({BENCH_STARTUP_PROBE, "--headless-title", folder + "/data"}, false, folder);
+        const double bare = Instructions({BENCH_BARE_SDL, "--software"}, false, folder);
+        char what[200];
+        std::snprintf(what, sizeof what, "%.1f M instructions against %.1f M = %.2fx (at most 3.0x)", game / 1e6,
+                      bare / 1e6, bare > 0 ? game / bare : 0);
+        BenchRun::Check("start-up headless title, instructions", game > 0 && bare > 0 && game <= 3.0 * bare, what);
+        std::error_code e;
+        std::filesystem::remove_all(folder + "/data", e);
+        const double build = Instructions({BENCH_STARTUP_PROBE, "--game-scene-build", folder + "/data"}, true, folder);
+        std::snprintf(what, sizeof what, "%.1f M instructions (at most 150 M)", build / 1e6);
+        BenchRun::Check("GameScene with both rooms built, instructions", build > 0 && build <= 150e6, what);
+    }
+    std::vector<double> longest;
+    for (int run = 0; run < 3; ++run) {
+        Frames frames = TransitionFrames(folder);
+        if (frames.frame.empty()) continue;
+        const auto worst = std::max_element(frames.frame.begin(), frames.frame.end());
+        const size_t at = static_cast<size_t>(worst - frames.frame.begin());
+        std::printf("window transition run %d: %zu frames, median %.1f ms, longest %.1f ms (frame %zu, %.1f ms of it "
+                    "the update), longest update %.1f ms\n",
+                    run + 1, frames.frame.size(), Median(frames.frame), *worst, at + 1, frames.update[at],
+                    *std::max_element(frames.update.begin(), frames.update.end()));
+        longest.push_back(*worst);
+    }
+    char what[200];
+    std::snprintf(what, sizeof what, "longest frame %.1f ms, the median of %zu runs (at most 33 ms)", Median(longest),
+                  longest.size());
+    BenchRun::Check("game scene opening in the window, frames", longest.size() == 3 && Median(longest) <= 33.0, what);
+    std::error_code e;
+    std::filesystem::remove_all(folder, e);
     return 0;
 }
 
@@ -238,6 +334,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "startup") return Startup(argc > 2 ? std::max(1, std::atoi(argv[2])) : 15);
     if (mode == "memory") return Memory();
-    std::fprintf(stderr, "usage: bench_process startup [runs] | memory\n");
+    if (mode == "content") return Content();
+    std::fprintf(stderr, "usage: bench_process startup [runs] | memory | content\n");
     return 2;
 }

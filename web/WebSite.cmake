@@ -14,13 +14,14 @@ target_link_options(tworooms PRIVATE
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
   "--preload-file=${TWOROOMS_GENERATED_DIR}@/generated"
   "--preload-file=${TWOROOMS_WEB_FONT}@/fonts/sans.ttf"
-  "--exclude-file=*.md" "--exclude-file=*.sound")
+  "--exclude-file=*.md" "--exclude-file=*.sound" "--exclude-file=*.yaml")
 # The packaged files are read at link time: a changed content file (or sound recipe,
-# whose sound is made before the link) links again.
+# whose sound is made before the link) links again. The YAML documents go in as the
+# content pack (generated/content.pack, tools/pack), not as themselves.
 file(GLOB_RECURSE packaged CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
 set_property(TARGET tworooms APPEND PROPERTY LINK_DEPENDS "${web}/tworooms_library.js" "${web}/tworooms_pre.js"
   ${packaged} "${TWOROOMS_WEB_FONT}")
-add_dependencies(tworooms tworooms_sounds)
+add_dependencies(tworooms tworooms_sounds tworooms_pack)
 
 # The site is written after every link: the program's files, the page, and a service
 # worker whose cache name carries the files' hash (a new version replaces the cache).

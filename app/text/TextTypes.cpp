@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 
 template <> struct Platform::FieldCodec<std::shared_ptr<const Ember::TextAsset>> {
-    static void Read(const YAML::Node& n, std::shared_ptr<const Ember::TextAsset>& v, LoadContext& c) {
+    static void Read(const ContentNode& n, std::shared_ptr<const Ember::TextAsset>& v, LoadContext& c) {
         v = nullptr;
         std::string path;
         if (n.IsNull() || !ReadScalar(n, path, c, "a content path")) return;

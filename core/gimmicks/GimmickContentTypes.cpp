@@ -28,7 +28,7 @@ namespace Platform {
 
 // A count that content gives as a whole number of 0 or more.
 template <> struct FieldCodec<unsigned int> {
-    static void Read(const YAML::Node& n, unsigned int& v, LoadContext& c) {
+    static void Read(const ContentNode& n, unsigned int& v, LoadContext& c) {
         int value = 0;
         if (!ReadScalar(n, value, c, "a whole number")) return;
         if (value < 0) {

@@ -44,9 +44,18 @@ std::string Join(const std::string& folder, const std::string& path) {
     return folder + "/" + path;
 }
 
+bool& FolderSet() {
+    static bool set = false;
+    return set;
+}
+
 }  // namespace
 
-void ContentRoot::SetFolder(std::string folder) { ContentFolder() = std::move(folder); }
+void ContentRoot::SetFolder(std::string folder) {
+    ContentFolder() = std::move(folder);
+    FolderSet() = true;
+}
+bool ContentRoot::FolderWasSet() { return FolderSet(); }
 const std::string& ContentRoot::Folder() { return ContentFolder(); }
 void ContentRoot::SetGeneratedFolder(std::string folder) { Generated() = std::move(folder); }
 const std::string& ContentRoot::GeneratedFolder() { return Generated(); }

@@ -14,6 +14,8 @@ public:
     // The content folder; defaults to share/tworooms/content under the program's prefix.
     static void SetFolder(std::string folder);
     static const std::string& Folder();
+    // Whether a content folder was named (SetFolder): its YAML is then read, not the pack.
+    static bool FolderWasSet();
     // The folder of build-generated assets; defaults to share/tworooms/generated.
     static void SetGeneratedFolder(std::string folder);
     static const std::string& GeneratedFolder();

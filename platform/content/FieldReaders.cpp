@@ -7,7 +7,7 @@
 
 #include "platform/content/ContentRoot.h"
 #include "platform/content/SceneFile.h"
-#include "platform/content/SourceTags.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/files/TextFile.h"
 
@@ -28,7 +28,7 @@ std::string ShowNumber(double value) {
     return text;
 }
 
-void ReadFloats(const YAML::Node& node, float* out, int minCount, int maxCount, LoadContext& context) {
+void ReadFloats(const ContentNode& node, float* out, int minCount, int maxCount, LoadContext& context) {
     if (!node.IsSequence() || static_cast<int>(node.size()) < minCount || static_cast<int>(node.size()) > maxCount) {
         context.Error(node, "field '" + context.currentField + "' wants a list of " + std::to_string(minCount) +
                                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
@@ -37,7 +37,7 @@ void ReadFloats(const YAML::Node& node, float* out, int minCount, int maxCount, 
     for (size_t i = 0; i < node.size(); ++i) ReadScalar(node[i], out[i], context, "a number");
 }
 
-void FieldCodec<Color>::Read(const YAML::Node& n, Color& v, LoadContext& c) {
+void FieldCodec<Color>::Read(const ContentNode& n, Color& v, LoadContext& c) {
     if (n.IsSequence()) {
         float parts[4] = {1, 1, 1, 1};
         ReadFloats(n, parts, 3, 4, c);
@@ -63,7 +63,8 @@ void FieldCodec<Color>::Read(const YAML::Node& n, Color& v, LoadContext& c) {
     v = {parts[0], parts[1], parts[2], parts[3]};
 }
 
-void ReadRecordFields(const TypeInfo& info, void* target, const YAML::Node& node, LoadContext& context) {
+void ReadRecordFields(const TypeInfo& info, void* target, const ContentNode& node, LoadContext& context,
+                      std::string_view skipKey) {
     if (node.IsNull()) return;
     std::string outerField = context.currentField;
     if (node.IsScalar() || node.IsSequence()) {
@@ -79,10 +80,11 @@ void ReadRecordFields(const TypeInfo& info, void* target, const YAML::Node& node
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (!it->first.IsScalar()) {
-            context.Error(LineOf(it->first), "a field name is a text" + (outerField.empty() ? "" : " in '" + outerField + "'"));
+            context.Error(it->first, "a field name is a text" + (outerField.empty() ? "" : " in '" + outerField + "'"));
             continue;
         }
-        const std::string& key = it->first.Scalar();
+        if (!skipKey.empty() && it->first.Scalar() == skipKey) continue;
+        const std::string key(it->first.Scalar());
         const FieldInfo* field = info.FindField(key);
         if (!field) {
             context.Error(it->first, "unknown field '" + key + "'" +
@@ -97,7 +99,7 @@ void ReadRecordFields(const TypeInfo& info, void* target, const YAML::Node& node
 
 namespace {
 
-bool IsEmptyReference(const YAML::Node& node) {
+bool IsEmptyReference(const ContentNode& node) {
     return node.IsNull() || (node.IsScalar() && node.Scalar().empty());
 }
 
@@ -124,7 +126,7 @@ Component* FindComponentOn(SceneObject* target, const std::string& typeName,
 
 }  // namespace
 
-void ReadObjectReference(const YAML::Node& node, SceneObject*& target, LoadContext& context) {
+void ReadObjectReference(const ContentNode& node, SceneObject*& target, LoadContext& context) {
     target = nullptr;
     if (IsEmptyReference(node)) return;
     std::string text;
@@ -138,7 +140,7 @@ void ReadObjectReference(const YAML::Node& node, SceneObject*& target, LoadConte
                           context.Locate(node)});
 }
 
-void ReadComponentReference(const YAML::Node& node, void** target, LoadContext& context,
+void ReadComponentReference(const ContentNode& node, void** target, LoadContext& context,
                             std::function<void*(Component*)> accept, const char* /*wanted*/) {
     *target = nullptr;
     if (IsEmptyReference(node)) return;
@@ -164,7 +166,7 @@ void ReadComponentReference(const YAML::Node& node, void** target, LoadContext& 
                           context.Locate(node)});
 }
 
-MethodArg ReadMethodArg(const YAML::Node& node, ArgKind kind, LoadContext& context) {
+MethodArg ReadMethodArg(const ContentNode& node, ArgKind kind, LoadContext& context) {
     MethodArg arg;
     arg.kind = kind;
     switch (kind) {
@@ -178,7 +180,7 @@ MethodArg ReadMethodArg(const YAML::Node& node, ArgKind kind, LoadContext& conte
 }
 
 // An event is a list of listeners: { target: path#Type, call: Method, arg: value }.
-void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
+void ReadEvent(const ContentNode& node, Event& event, LoadContext& context) {
     if (node.IsNull()) return;
     if (!node.IsSequence()) {
         context.Error(node, "field '" + context.currentField + "' wants a list of listeners");
@@ -188,7 +190,7 @@ void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context) {
     size_t first = listeners.size();
     listeners.resize(first + node.size());
     for (size_t i = 0; i < node.size(); ++i) {
-        const YAML::Node entry = node[i];
+        const ContentNode entry = node[i];
         int line = LineOf(entry);
         if (!entry.IsMap() || !entry["target"] || !entry["call"]) {
             context.Error(entry, "listener of '" + context.currentField + "' wants target and call");
@@ -263,26 +265,23 @@ void AssetCache::Store(const std::string& key, std::shared_ptr<const void> asset
 
 bool AssetCache::ReadFile(const std::string& path, const TypeInfo& info, void* target, LoadContext& context,
                           const SourceLocation& at) {
-    std::string text;
-    if (!TextFile::Read(ContentRoot::Resolve(path), text)) {
-        context.Add(at, "field '" + context.currentField + "': asset '" + path + "' not found");
+    std::string missing;
+    const std::shared_ptr<const ContentDocument> document = ContentFiles::Open(path, missing);
+    if (!document) {
+        context.Add(at, "field '" + context.currentField + "': asset '" + path + "' " +
+                            (missing == "not found" ? missing : "cannot be read: " + missing));
         return false;
     }
     LoadContext assetContext(path);
     assetContext.currentObject = context.currentObject;
     assetContext.collectsForCheck = context.collectsForCheck;
-    try {
-        YAML::Node root = YAML::Load(text);
-        TagSource(root, path);
-        if (!root.IsMap()) {
-            assetContext.Error(root, "an asset file holds a map of fields");
-        } else {
-            YAML::Node fields = YAML::Clone(root);
-            fields.remove("type");
-            ReadRecordFields(info, target, fields, assetContext);
-        }
-    } catch (const YAML::Exception& e) {
-        assetContext.Error(e.mark.line + 1, e.msg);
+    const ContentNode root = document->Root();
+    if (document->Failed()) {
+        assetContext.Error(document->ErrorLine(), document->Error());
+    } else if (!root.IsMap()) {
+        assetContext.Error(root, "an asset file holds a map of fields");
+    } else {
+        ReadRecordFields(info, target, root, assetContext, "type");
     }
     // References inside data assets are not supported: they are shared by scenes.
     if (!assetContext.TakeReferences().empty()) assetContext.Error(0, "an asset cannot refer to scene objects");

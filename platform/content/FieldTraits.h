@@ -15,6 +15,7 @@
 #include "platform/content/FieldKind.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/services/AudioOutput.h"
 
 namespace Platform {
@@ -85,7 +86,11 @@ template <> struct FieldTraits<Event> {
     static std::string Name() { return "list of listeners { target: path#Type, call: Method, arg: value }"; }
     static FieldKind Kind() { return FieldKind::Reference; }
     static const TypeInfo* Record() { return nullptr; }
-    static std::string Show(const Event&) { return "[]"; }
+    static std::string Show(const Event& v) {
+        std::string out;
+        for (const Event::Listener& listener : v.Listeners()) out += (out.empty() ? "" : ", ") + listener.description;
+        return "[" + out + "]";
+    }
 };
 template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string Name() {
@@ -118,13 +123,15 @@ template <> struct FieldTraits<SceneObject*> {
     static std::string Name() { return "object path"; }
     static FieldKind Kind() { return FieldKind::Reference; }
     static const TypeInfo* Record() { return nullptr; }
-    static std::string Show(SceneObject*) { return "none"; }
+    static std::string Show(SceneObject* v) { return v ? v->Path() : "none"; }
 };
 template <class T> struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static std::string Name() { return "reference path#" + ReadableTypeName(typeid(T)); }
     static FieldKind Kind() { return FieldKind::Reference; }
     static const TypeInfo* Record() { return nullptr; }
-    static std::string Show(T*) { return "none"; }
+    static std::string Show(T* v) {
+        return v && v->GetObject() ? v->GetObject()->Path() + "#" + v->TypeName() : v ? "#" + v->TypeName() : "none";
+    }
 };
 template <class R>
 struct FieldTraits<R, std::enable_if_t<std::is_class_v<R> && requires(TypeBuilder<R>& b) { R::Describe(b); } &&

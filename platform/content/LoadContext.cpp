@@ -1,12 +1,10 @@
 #include "platform/content/LoadContext.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <map>
 #include <set>
 #include <tuple>
 
-#include "platform/content/SourceTags.h"
+#include "platform/content/ContentNode.h"
 
 namespace Platform {
 namespace {
@@ -51,7 +49,7 @@ std::vector<ContentProblem> FoldProblems(const std::vector<ContentProblem>& prob
     return folded;
 }
 
-void LoadContext::Error(const YAML::Node& at, std::string message) { Add(Locate(at), std::move(message)); }
+void LoadContext::Error(const ContentNode& at, std::string message) { Add(Locate(at), std::move(message)); }
 
 void LoadContext::Warning(const SourceLocation& at, std::string message) {
     Add(at, std::move(message), Severity::Warning);
@@ -71,18 +69,16 @@ void LoadContext::Merge(const LoadContext& other) {
     for (const auto& [address, at] : other.written_) SharedWritten()[address] = at;
 }
 
-SourceLocation LoadContext::Locate(const YAML::Node& node) const {
+SourceLocation LoadContext::Locate(const ContentNode& node) const {
     SourceLocation at;
-    if (TaggedSource(node, at.file, at.line)) {
+    if (!node.File().empty()) {
+        at.file = node.File();
+        at.line = node.Line();
         if (at.file != file_) at.usedBy = UseSite();
         return at;
     }
     at.file = file_;
-    try {
-        at.line = node.IsDefined() ? node.Mark().line + 1 : 0;
-    } catch (...) {
-        at.line = 0;
-    }
+    at.line = node.Line();
     return at;
 }
 

@@ -14,14 +14,11 @@
 
 #include "platform/content/FieldKind.h"
 
-namespace YAML {
-class Node;
-}
-
 namespace Platform {
 
 class SceneObject;
 class Component;
+class ContentNode;
 
 // The file and line of a piece of content text, and for text of a template the
 // place that used the template ("scenes/Room1Scene.yaml:74"; empty otherwise).
@@ -65,7 +62,7 @@ public:
     const std::string& File() const { return file_; }
     void Error(int line, std::string message) { Add(SourceLocation{file_, line, ""}, std::move(message)); }
     // At the node's own file and line (a template's text names its template file).
-    void Error(const YAML::Node& at, std::string message);
+    void Error(const ContentNode& at, std::string message);
     void Warning(const SourceLocation& at, std::string message);
     void Add(ContentProblem problem) { problems_.push_back(std::move(problem)); }
     void Add(const SourceLocation& at, std::string message, Severity severity = Severity::Error) {
@@ -77,7 +74,7 @@ public:
 
     // Where a node's text is written, with the current template use when it is in a
     // template file.
-    SourceLocation Locate(const YAML::Node& node) const;
+    SourceLocation Locate(const ContentNode& node) const;
 
     // The template uses being built, innermost last (pushed by the loader).
     std::vector<SourceLocation> useSites;

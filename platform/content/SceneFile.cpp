@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/content/ContentRoot.h"
-#include "platform/content/SourceTags.h"
+#include "platform/content/ContentFiles.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
@@ -15,43 +15,61 @@ namespace Platform {
 namespace {
 
 struct Template {
-    std::string id;      // "file#name", for the check of templates nothing uses
-    YAML::Node params;   // map of parameter defaults
-    YAML::Node object;   // one object...
-    YAML::Node objects;  // ...or a list of sibling objects, spliced where it is used
+    std::string id;       // "file#name", for the check of templates nothing uses
+    ContentNode params;   // map of parameter defaults
+    ContentNode object;   // one object...
+    ContentNode objects;  // ...or a list of sibling objects, spliced where it is used
 };
-using Templates = std::map<std::string, Template>;
+using Templates = std::map<std::string, Template, std::less<>>;
 
-// What Instantiate needs to build an object again.
+// What Instantiate needs to build an object again: its expanded node, in the nodes
+// of the build that made it (which hold the documents they point into).
 struct Blueprint {
-    YAML::Node node;  // the object's expanded node
+    ContentNode node;
     std::string file;
+    std::shared_ptr<ContentStore> nodes;
 };
 
-const std::set<std::string> kObjectKeys{"name", "active", "pos", "rot", "scale", "rect",
-                                        "components", "children", "template", "with"};
-
-std::string ReadText(const std::string& path, bool& ok) {
-    std::string text;
-    ok = TextFile::Read(path, text).ok;
-    return text;
-}
+const std::set<std::string, std::less<>> kObjectKeys{"name", "active", "pos", "rot", "scale", "rect",
+                                                     "components", "children", "template", "with"};
 
 // The text of a node that must be a scalar; false, with the problem reported at the
-// node's line, for a list or a map.
-bool ScalarText(const YAML::Node& node, std::string& text, LoadContext& context, const std::string& wanted) {
+// node's place, for a list or a map.
+bool ScalarText(const ContentNode& node, std::string& text, LoadContext& context, const std::string& wanted) {
     if (node.IsScalar()) {
         text = node.Scalar();
         return true;
     }
-    context.Error(LineOf(node), wanted);
+    context.Error(node, wanted);
     return false;
 }
 
 // ---- templates ----
 
-std::string SubstituteText(const YAML::Node& node, const YAML::Node& values, LoadContext& context) {
-    const std::string& text = node.Scalar();
+// The values an instance gives its template's parameters: the defaults, with the
+// instance's `with` values in their place.
+class Parameters {
+public:
+    ContentNode Find(std::string_view key) const {
+        for (const auto& [name, value] : values_)
+            if (name == key) return value;
+        return ContentNode();
+    }
+    void Set(std::string_view key, const ContentNode& value) {
+        for (auto& [name, old] : values_)
+            if (name == key) {
+                old = value;
+                return;
+            }
+        values_.emplace_back(key, value);
+    }
+
+private:
+    std::vector<std::pair<std::string_view, ContentNode>> values_;
+};
+
+std::string SubstituteText(const ContentNode& node, const Parameters& values, LoadContext& context) {
+    const std::string_view text = node.Scalar();
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
@@ -60,9 +78,9 @@ std::string SubstituteText(const YAML::Node& node, const YAML::Node& values, Loa
         size_t close = text.find('}', open);
         if (close == std::string::npos) break;
         out += text.substr(i, open - i);
-        std::string key = text.substr(open + 2, close - open - 2);
-        const YAML::Node value = values[key];
-        if (!value) context.Error(node, "template parameter '" + key + "' is not defined");
+        const std::string_view key = text.substr(open + 2, close - open - 2);
+        const ContentNode value = values.Find(key);
+        if (!value) context.Error(node, "template parameter '" + std::string(key) + "' is not defined");
         out += value && value.IsScalar() ? value.Scalar() : text.substr(open, close - open + 1);
         i = close + 1;
     }
@@ -70,64 +88,48 @@ std::string SubstituteText(const YAML::Node& node, const YAML::Node& values, Loa
     return out;
 }
 
-// yaml-cpp gives every parsed document and every new node a memory (the set of its
-// nodes) and, whenever a node is assigned into one of another memory, inserts the
-// whole of that memory into the receiving one. The new nodes of one build are put
-// into one memory, the arena's, as they are made, so that assigning the scene's own
-// nodes and the expanded templates' into each other merges each memory once instead
-// of once per template instance (with every merge bigger than the last).
-YAML::Node Adopted(YAML::Node node, YAML::Node& arena) {
-    arena.push_back(node);
+// A template's node with the parameters put in. Nodes never change, so a node with no
+// "${" anywhere below it is the template's own, shared by every instance; only the
+// nodes on the way to a parameter are made anew (in the build's store, keeping the
+// place of the text they come from).
+ContentNode Substitute(const ContentNode& node, const Parameters& values, ContentStore& store, LoadContext& context) {
+    if (!node.HasPlaceholder()) return node;
+    if (node.IsScalar()) {
+        const std::string_view s = node.Scalar();
+        if (s.size() > 3 && s.substr(0, 2) == "${" && s.back() == '}' && s.find('}') == s.size() - 1) {
+            if (const ContentNode value = values.Find(s.substr(2, s.size() - 3))) return value;
+        }
+        return store.Scalar(SubstituteText(node, values, context), node);
+    }
+    if (node.IsSequence()) {
+        std::vector<ContentNode> items;
+        items.reserve(node.size());
+        for (size_t i = 0; i < node.size(); ++i) items.push_back(Substitute(node[i], values, store, context));
+        return store.Sequence(items, node);
+    }
+    if (node.IsMap()) {
+        // Keys are taken as written; a key written twice (a broken map) keeps its first
+        // place with the later value.
+        std::vector<ContentNode::Pair> pairs;
+        pairs.reserve(node.size());
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            ContentNode value = Substitute(it->second, values, store, context);
+            bool repeated = false;
+            for (auto& pair : pairs)
+                if (!repeated && pair.first.Scalar() == it->first.Scalar()) {
+                    pair.second = value;
+                    repeated = true;
+                }
+            if (!repeated) pairs.push_back({it->first, value});
+        }
+        return store.Map(pairs, node);
+    }
     return node;
 }
 
-YAML::Node Substitute(const YAML::Node& node, const YAML::Node& values, YAML::Node& arena, LoadContext& context) {
-    if (node.IsScalar()) {
-        const std::string& s = node.Scalar();
-        if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find('}') == s.size() - 1) {
-            const YAML::Node value = values[s.substr(2, s.size() - 3)];
-            if (value) return YAML::Clone(value);
-        }
-        if (s.find("${") == std::string::npos) return YAML::Clone(node);
-        YAML::Node out(SubstituteText(node, values, context));
-        CopySource(node, out);
-        return out;
-    }
-    if (node.IsSequence()) {
-        YAML::Node out = Adopted(YAML::Node(YAML::NodeType::Sequence), arena);
-        CopySource(node, out);
-        for (size_t i = 0; i < node.size(); ++i) out.push_back(Substitute(node[i], values, arena, context));
-        return out;
-    }
-    if (node.IsMap()) {
-        YAML::Node out = Adopted(YAML::Node(YAML::NodeType::Map), arena);
-        CopySource(node, out);
-        // Assigning by key searches the keys so far, turning each into a string; the
-        // keys are appended instead when no key repeats (the case of every map but a
-        // broken one, whose later value then takes the earlier key's place as before).
-        std::vector<const std::string*> keys;
-        bool repeats = false;
-        for (auto it = node.begin(); it != node.end() && !repeats; ++it) {
-            const std::string& key = it->first.Scalar();
-            for (const std::string* seen : keys) repeats = repeats || *seen == key;
-            keys.push_back(&key);
-        }
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (repeats) {
-                out[it->first.Scalar()] = Substitute(it->second, values, arena, context);
-                continue;
-            }
-            YAML::Node key(it->first.Scalar());
-            CopySource(it->first, key);
-            out.force_insert(key, Substitute(it->second, values, arena, context));
-        }
-        return out;
-    }
-    return YAML::Clone(node);
-}
-
 // Whether any text below `node` (keys included) names "${parameter}".
-bool Mentions(const YAML::Node& node, const std::string& placeholder) {
+bool Mentions(const ContentNode& node, const std::string& placeholder) {
+    if (!node.HasPlaceholder()) return false;
     if (node.IsScalar()) return node.Scalar().find(placeholder) != std::string::npos;
     if (node.IsSequence()) {
         for (size_t i = 0; i < node.size(); ++i)
@@ -140,66 +142,42 @@ bool Mentions(const YAML::Node& node, const std::string& placeholder) {
     return false;
 }
 
-void WarnUnusedParameters(const YAML::Node& params, const YAML::Node& body, const std::string& name,
+void WarnUnusedParameters(const ContentNode& params, const ContentNode& body, const std::string& name,
                           LoadContext& context) {
     if (!params || !params.IsMap()) return;
     for (auto it = params.begin(); it != params.end(); ++it)
-        if (!Mentions(body, "${" + it->first.Scalar() + "}"))
+        if (!Mentions(body, "${" + std::string(it->first.Scalar()) + "}"))
             context.Warning(context.Locate(it->first),
-                            "template '" + name + "': parameter '" + it->first.Scalar() + "' is not used");
+                            "template '" + name + "': parameter '" + std::string(it->first.Scalar()) + "' is not used");
 }
 
-void ReadTemplates(const YAML::Node& node, Templates& templates, LoadContext& context, const std::string& file) {
+void ReadTemplates(const ContentNode& node, Templates& templates, LoadContext& context, const std::string& file) {
     if (!node) return;
     if (!node.IsMap()) {
         context.Error(node, "templates: wants a map of template names");
         return;
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
-        const YAML::Node body = it->second;
+        const ContentNode body = it->second;
+        const std::string name(it->first.Scalar());
         const bool one = body.IsMap() && body["object"];
         const bool list = body.IsMap() && body["objects"] && body["objects"].IsSequence();
         if (one == list) {
-            context.Error(it->first, "template '" + it->first.Scalar() + "' wants an object or a list of objects");
+            context.Error(it->first, "template '" + name + "' wants an object or a list of objects");
             continue;
         }
-        if (templates.count(it->first.Scalar()))
-            context.Error(it->first, "template '" + it->first.Scalar() + "' is defined twice");
-        std::string id = file + "#" + it->first.Scalar();
+        if (templates.count(name)) context.Error(it->first, "template '" + name + "' is defined twice");
+        std::string id = file + "#" + name;
         if (context.collectsForCheck) {
             context.templatesDefined.push_back({id, context.Locate(it->first)});
-            WarnUnusedParameters(body["params"], one ? body["object"] : body["objects"], it->first.Scalar(), context);
+            WarnUnusedParameters(body["params"], one ? body["object"] : body["objects"], name, context);
         }
-        templates.insert_or_assign(it->first.Scalar(),
-                                   Template{id, body["params"] ? body["params"] : YAML::Node(YAML::NodeType::Map),
-                                            one ? body["object"] : YAML::Node(), list ? body["objects"] : YAML::Node()});
+        templates.insert_or_assign(name, Template{id, body["params"], one ? body["object"] : ContentNode(),
+                                                  list ? body["objects"] : ContentNode()});
     }
 }
 
-// Parsed template files by full path, shared by the scenes that use them. The text
-// is read each time and the parse reused only for the same text. Nothing changes
-// the parsed nodes: templates are read and copied from, never assigned into.
-struct ParsedFile {
-    std::string text;
-    YAML::Node root;
-};
-
-YAML::Node ParseTemplateFile(const std::string& fullPath, const std::string& path, const std::string& text) {
-    static std::mutex mutex;
-    static std::map<std::string, ParsedFile> parsed;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto it = parsed.find(fullPath);
-        if (it != parsed.end() && it->second.text == text) return it->second.root;
-    }
-    YAML::Node root = YAML::Load(text);  // throws on a broken file, which is then not kept
-    TagSource(root, path);
-    std::lock_guard<std::mutex> lock(mutex);
-    parsed[fullPath] = {text, root};
-    return root;
-}
-
-void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext& context) {
+void ReadTemplateFiles(const ContentNode& uses, Templates& templates, LoadContext& context, ContentStore& store) {
     if (!uses) return;
     if (!uses.IsSequence()) {
         context.Error(uses, "uses: wants a list of template files");
@@ -208,29 +186,24 @@ void ReadTemplateFiles(const YAML::Node& uses, Templates& templates, LoadContext
     for (size_t i = 0; i < uses.size(); ++i) {
         std::string path;
         if (!ScalarText(uses[i], path, context, "uses: a template file is a content path")) continue;
-        bool ok = false;
-        const std::string fullPath = ContentRoot::Resolve(path);
-        std::string text = ReadText(fullPath, ok);
-        if (!ok) {
-            context.Error(uses[i], "template file '" + path + "' not found");
+        std::string missing;
+        const std::shared_ptr<const ContentDocument> document = ContentFiles::Open(path, missing);
+        if (!document) {
+            context.Error(uses[i], "template file '" + path + "' " +
+                                       (missing == "not found" ? missing : "cannot be read: " + missing));
             continue;
         }
+        store.Hold(document);
         LoadContext fileContext(path);
         fileContext.collectsForCheck = context.collectsForCheck;
-        try {
-            const YAML::Node root = ParseTemplateFile(fullPath, path, text);  // const: reading adds nothing to it
-            ReadTemplates(root["templates"], templates, fileContext, path);
-        } catch (const YAML::Exception& e) {
-            fileContext.Error(e.mark.line + 1, e.msg);
-        }
+        if (document->Failed()) fileContext.Error(document->ErrorLine(), document->Error());
+        else ReadTemplates(document->Root()["templates"], templates, fileContext, path);
         context.Merge(fileContext);
     }
 }
 
-// The object node with its template (if any) expanded; the instance's own keys
-// other than template/with override the template's.
 // The template a node instantiates; null (with the error) when it names none.
-const Template* FindTemplate(const YAML::Node& node, const Templates& templates, LoadContext& context, int depth) {
+const Template* FindTemplate(const ContentNode& node, const Templates& templates, LoadContext& context, int depth) {
     std::string name;
     if (!ScalarText(node["template"], name, context, "template: wants a template name")) return nullptr;
     auto it = templates.find(name);
@@ -247,57 +220,67 @@ const Template* FindTemplate(const YAML::Node& node, const Templates& templates,
 }
 
 // The template's parameter defaults with the instance's `with` values over them.
-YAML::Node ParameterValues(const YAML::Node& node, const Template& found, LoadContext& context, YAML::Node& arena) {
-    YAML::Node values = Adopted(YAML::Clone(found.params), arena);
-    if (const YAML::Node with = node["with"]) {
+Parameters ParameterValues(const ContentNode& node, const Template& found, LoadContext& context) {
+    Parameters values;
+    for (auto p = found.params.begin(); p != found.params.end(); ++p) values.Set(p->first.Scalar(), p->second);
+    if (const ContentNode with = node["with"]) {
         for (auto w = with.begin(); w != with.end(); ++w) {
-            std::string key = w->first.Scalar();
+            const std::string_view key = w->first.Scalar();
             if (!found.params[key])
-                context.Error(w->first, "template '" + node["template"].Scalar() + "' has no parameter '" + key + "'");
-            values[key] = w->second;
+                context.Error(w->first, "template '" + std::string(node["template"].Scalar()) + "' has no parameter '" +
+                                            std::string(key) + "'");
+            values.Set(key, w->second);
         }
     }
     return values;
 }
 
-bool IsListTemplate(const YAML::Node& node, const Templates& templates) {
+bool IsListTemplate(const ContentNode& node, const Templates& templates) {
     if (!node.IsMap() || !node["template"] || !node["template"].IsScalar()) return false;
     auto it = templates.find(node["template"].Scalar());
     return it != templates.end() && it->second.objects.IsSequence();
 }
 
-YAML::Node Expand(const YAML::Node& node, const Templates& templates, LoadContext& context, YAML::Node& arena,
-                  int depth = 0) {
+// The object node with its template (if any) expanded; the instance's own keys
+// other than template/with override the template's.
+ContentNode Expand(const ContentNode& node, const Templates& templates, LoadContext& context, ContentStore& store,
+                   int depth = 0) {
     if (!node.IsMap() || !node["template"]) return node;
     const Template* found = FindTemplate(node, templates, context, depth);
-    if (!found) return YAML::Node();
+    if (!found) return ContentNode();
     if (found->objects.IsSequence()) {
-        context.Error(node, "template '" + node["template"].Scalar() +
-                                        "' is a list of objects: use it as an item of a children or objects list");
-        return YAML::Node();
+        context.Error(node, "template '" + std::string(node["template"].Scalar()) +
+                                "' is a list of objects: use it as an item of a children or objects list");
+        return ContentNode();
     }
-    YAML::Node expanded = Substitute(found->object, ParameterValues(node, *found, context, arena), arena, context);
-    expanded = Expand(expanded, templates, context, arena, depth + 1);
-    if (!expanded.IsMap()) return YAML::Node();
+    ContentNode expanded = Substitute(found->object, ParameterValues(node, *found, context), store, context);
+    expanded = Expand(expanded, templates, context, store, depth + 1);
+    if (!expanded.IsMap()) return ContentNode();
+    std::vector<ContentNode::Pair> pairs(expanded.begin(), expanded.end());
     for (auto k = node.begin(); k != node.end(); ++k) {
-        std::string key = k->first.Scalar();
+        const std::string_view key = k->first.Scalar();
         if (key == "template" || key == "with") continue;
-        if (static_cast<const YAML::Node&>(expanded)[key]) expanded[key] = k->second;
-        else expanded.force_insert(k->first, k->second);  // the instance's own key, where it is written
+        bool replaced = false;
+        for (auto& pair : pairs)
+            if (!replaced && pair.first.Scalar() == key) {
+                pair.second = k->second;
+                replaced = true;
+            }
+        if (!replaced) pairs.push_back(*k);  // the instance's own key, where it is written
     }
-    return expanded;
+    return store.Map(pairs, expanded);
 }
 
-// The items of a children or objects list with every list template spliced in
-// (and list templates inside those, in turn); other items are left as they are.
 // An item of a children or objects list, with the use of the list template it came
 // from (no file when it is written in the list itself).
 struct ListItem {
-    YAML::Node node;
+    ContentNode node;
     SourceLocation useSite;
 };
 
-void SpliceInto(const YAML::Node& item, const Templates& templates, LoadContext& context, YAML::Node& arena,
+// The items of a children or objects list with every list template spliced in
+// (and list templates inside those, in turn); other items are left as they are.
+void SpliceInto(const ContentNode& item, const Templates& templates, LoadContext& context, ContentStore& store,
                 std::vector<ListItem>& out, const SourceLocation& site, int depth = 0) {
     if (!IsListTemplate(item, templates)) {
         out.push_back({item, site});
@@ -306,22 +289,22 @@ void SpliceInto(const YAML::Node& item, const Templates& templates, LoadContext&
     const Template* found = FindTemplate(item, templates, context, depth);
     if (!found) return;
     for (auto k = item.begin(); k != item.end(); ++k) {
-        std::string key = k->first.Scalar();
+        const std::string_view key = k->first.Scalar();
         if (key != "template" && key != "with")
-            context.Error(k->first, "template '" + item["template"].Scalar() + "' is a list: '" + key +
-                                                "' cannot be set on it");
+            context.Error(k->first, "template '" + std::string(item["template"].Scalar()) + "' is a list: '" +
+                                        std::string(key) + "' cannot be set on it");
     }
     const SourceLocation use = site.file.empty() ? context.Locate(item) : site;
     context.useSites.push_back(use);
-    const YAML::Node list = Substitute(found->objects, ParameterValues(item, *found, context, arena), arena, context);
+    const ContentNode list = Substitute(found->objects, ParameterValues(item, *found, context), store, context);
     context.useSites.pop_back();
-    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, arena, out, use, depth + 1);
+    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, store, out, use, depth + 1);
 }
 
-std::vector<ListItem> SplicedItems(const YAML::Node& list, const Templates& templates, LoadContext& context,
-                                   YAML::Node& arena) {
+std::vector<ListItem> SplicedItems(const ContentNode& list, const Templates& templates, LoadContext& context,
+                                   ContentStore& store) {
     std::vector<ListItem> out;
-    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, arena, out, {});
+    for (size_t i = 0; i < list.size(); ++i) SpliceInto(list[i], templates, context, store, out, {});
     return out;
 }
 
@@ -329,9 +312,11 @@ std::vector<ListItem> SplicedItems(const YAML::Node& list, const Templates& temp
 
 class TreeBuilder {
 public:
-    TreeBuilder(LoadContext& context, const Templates& templates) : context_(context), templates_(templates) {}
+    // New nodes go to `store`, which every built object's blueprint keeps.
+    TreeBuilder(LoadContext& context, const Templates& templates, std::shared_ptr<ContentStore> store)
+        : context_(context), templates_(templates), store_(std::move(store)) {}
 
-    std::vector<ListItem> Spliced(const YAML::Node& list) { return SplicedItems(list, templates_, context_, arena_); }
+    std::vector<ListItem> Spliced(const ContentNode& list) { return SplicedItems(list, templates_, context_, *store_); }
 
     // Builds a list item with its template use (if any) as the place its text was used.
     std::unique_ptr<SceneObject> BuildItem(const ListItem& item) {
@@ -342,7 +327,7 @@ public:
         return object;
     }
 
-    std::unique_ptr<SceneObject> BuildObject(const YAML::Node& raw) {
+    std::unique_ptr<SceneObject> BuildObject(const ContentNode& raw) {
         const bool instance = raw.IsMap() && raw["template"];
         if (instance) context_.useSites.push_back(context_.Locate(raw));
         auto object = BuildExpanded(raw);
@@ -351,8 +336,8 @@ public:
     }
 
 private:
-    std::unique_ptr<SceneObject> BuildExpanded(const YAML::Node& raw) {
-        YAML::Node node = Expand(raw, templates_, context_, arena_);
+    std::unique_ptr<SceneObject> BuildExpanded(const ContentNode& raw) {
+        const ContentNode node = Expand(raw, templates_, context_, *store_);
         if (!node.IsMap()) {
             if (node.IsDefined() && !node.IsNull()) context_.Error(raw, "an object is a map with a name");
             return nullptr;
@@ -360,20 +345,21 @@ private:
         std::string name = "Object";
         if (node["name"]) ScalarText(node["name"], name, context_, "an object's name is a text");
         auto object = std::make_unique<SceneObject>(name);
-        object->blueprint = std::make_shared<Blueprint>(Blueprint{node, context_.File()});
+        object->blueprint = std::make_shared<Blueprint>(Blueprint{node, context_.File(), store_});
         if (context_.collectsForCheck) context_.Remember(object.get(), context_.Locate(raw));
         for (auto it = node.begin(); it != node.end(); ++it)
             if (!kObjectKeys.count(it->first.Scalar()))
-                context_.Error(it->first, "object '" + object->Name() + "': unknown key '" + it->first.Scalar() + "'");
+                context_.Error(it->first, "object '" + object->Name() + "': unknown key '" +
+                                              std::string(it->first.Scalar()) + "'");
         ReadTransform(node, *object);
-        if (const YAML::Node active = node["active"]) {
+        if (const ContentNode active = node["active"]) {
             bool on = true;
             context_.currentField = "active";
             FieldCodec<bool>::Read(active, on, context_);
             object->SetActive(on);
         }
-        if (const YAML::Node components = node["components"]) ReadComponents(components, *object);
-        if (const YAML::Node children = node["children"]) {
+        if (const ContentNode components = node["components"]) ReadComponents(components, *object);
+        if (const ContentNode children = node["children"]) {
             if (!children.IsSequence()) {
                 context_.Error(children, "object '" + object->Name() + "': children wants a list");
             } else {
@@ -384,17 +370,17 @@ private:
         return object;
     }
 
-    void ReadTransform(const YAML::Node& node, SceneObject& object) {
+    void ReadTransform(const ContentNode& node, SceneObject& object) {
         context_.currentObject = &object;
-        if (const YAML::Node pos = node["pos"]) Read("pos", pos, object.localPosition);
-        if (const YAML::Node rot = node["rot"]) {
+        if (const ContentNode pos = node["pos"]) Read("pos", pos, object.localPosition);
+        if (const ContentNode rot = node["rot"]) {
             if (rot.IsScalar()) {
                 Read("rot", rot, object.localEuler.z);
             } else {
                 Read("rot", rot, object.localEuler);
             }
         }
-        if (const YAML::Node scale = node["scale"]) {
+        if (const ContentNode scale = node["scale"]) {
             if (scale.IsScalar()) {
                 float s = 1;
                 Read("scale", scale, s);
@@ -405,14 +391,14 @@ private:
                 if (scale.size() == 2) object.localScale.z = 1;
             }
         }
-        if (const YAML::Node rect = node["rect"]) {
+        if (const ContentNode rect = node["rect"]) {
             object.hasRect = true;
             if (!rect.IsMap()) {
                 context_.Error(rect, "rect wants { pos, size, pivot }");
                 return;
             }
             for (auto it = rect.begin(); it != rect.end(); ++it) {
-                std::string key = it->first.Scalar();
+                const std::string_view key = it->first.Scalar();
                 if (key == "pos") {
                     Read("rect.pos", it->second, object.localPosition);
                 } else if (key == "size") {
@@ -420,26 +406,26 @@ private:
                 } else if (key == "pivot") {
                     Read("rect.pivot", it->second, object.pivot);
                 } else {
-                    context_.Error(it->first, "rect: unknown key '" + key + "'");
+                    context_.Error(it->first, "rect: unknown key '" + std::string(key) + "'");
                 }
             }
         }
     }
 
-    template <class V> void Read(const char* field, const YAML::Node& node, V& value) {
+    template <class V> void Read(const char* field, const ContentNode& node, V& value) {
         context_.currentField = field;
         FieldCodec<V>::Read(node, value, context_);
     }
 
-    void ReadComponents(const YAML::Node& list, SceneObject& object) {
+    void ReadComponents(const ContentNode& list, SceneObject& object) {
         if (!list.IsSequence()) {
             context_.Error(list, "object '" + object.Name() + "': components wants a list");
             return;
         }
         for (size_t i = 0; i < list.size(); ++i) {
-            const YAML::Node entry = list[i];
+            const ContentNode entry = list[i];
             std::string typeName;
-            YAML::Node fields;
+            ContentNode fields;
             if (entry.IsScalar()) {
                 typeName = entry.Scalar();
             } else if (entry.IsMap() && entry.size() == 1) {
@@ -453,8 +439,8 @@ private:
         }
     }
 
-    void AddComponent(SceneObject& object, const std::string& typeName, const YAML::Node& fields,
-                      const YAML::Node& entry) {
+    void AddComponent(SceneObject& object, const std::string& typeName, const ContentNode& fields,
+                      const ContentNode& entry) {
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         if (!type || !type->isComponent) {
             context_.Error(entry, "unknown component type '" + typeName + "'");
@@ -475,7 +461,7 @@ private:
             return;
         }
         for (auto it = fields.begin(); it != fields.end(); ++it) {
-            std::string key = it->first.Scalar();
+            const std::string key(it->first.Scalar());
             if (key == "enabled") {
                 bool enabled = true;
                 Read("enabled", it->second, enabled);
@@ -494,7 +480,7 @@ private:
 
     LoadContext& context_;
     const Templates& templates_;
-    YAML::Node arena_{YAML::NodeType::Sequence};  // see Adopted
+    std::shared_ptr<ContentStore> store_;
 };
 
 void BindReferences(LoadContext& context, const Scene* scene) {
@@ -538,48 +524,48 @@ SceneObject* SceneFile::ResolvePath(SceneObject* from, const Scene* scene, const
     return nullptr;
 }
 
-std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadContext& context) {
-    YAML::Node root;
-    try {
-        root = YAML::Load(text);
-        TagSource(root, context.File());
-    } catch (const YAML::Exception& e) {
-        context.Error(e.mark.line + 1, e.msg);
+namespace {
+
+std::unique_ptr<Scene> BuildFromDocument(const std::shared_ptr<const ContentDocument>& document, LoadContext& context) {
+    if (document->Failed()) {
+        context.Error(document->ErrorLine(), document->Error());
         return nullptr;
     }
+    const ContentNode root = document->Root();
     if (!root.IsMap() || !root["scene"] || !root["scene"].IsScalar()) {
         context.Error(1, "a scene file starts with 'scene: <name>'");
         return nullptr;
     }
     for (auto it = root.begin(); it != root.end(); ++it) {
-        std::string key = it->first.Scalar();
+        const std::string_view key = it->first.Scalar();
         if (key != "scene" && key != "objects" && key != "templates" && key != "uses")
-            context.Error(it->first, "unknown key '" + key + "'");
+            context.Error(it->first, "unknown key '" + std::string(key) + "'");
     }
-    auto scene = std::make_unique<Scene>(root["scene"].Scalar());
+    auto scene = std::make_unique<Scene>(std::string(root["scene"].Scalar()));
+    auto store = std::make_shared<ContentStore>();
+    store->Hold(document);
     Templates templates;
-    TreeBuilder builder(context, templates);
-    // A node of the wrong kind where the reading code does not look first (a list
-    // subscripted like a map, a map converted to a text) ends the build with its line.
-    try {
-        ReadTemplateFiles(root["uses"], templates, context);
-        ReadTemplates(root["templates"], templates, context, context.File());
-        if (const YAML::Node objects = root["objects"]) {
-            for (const ListItem& item : builder.Spliced(objects))
-                if (auto object = builder.BuildItem(item)) scene->AddRoot(std::move(object));
-        }
-    } catch (const YAML::Exception& e) {
-        context.Error(e.mark.line + 1, e.msg);
+    TreeBuilder builder(context, templates, store);
+    ReadTemplateFiles(root["uses"], templates, context, *store);
+    ReadTemplates(root["templates"], templates, context, context.File());
+    if (const ContentNode objects = root["objects"]) {
+        for (const ListItem& item : builder.Spliced(objects))
+            if (auto object = builder.BuildItem(item)) scene->AddRoot(std::move(object));
     }
     BindReferences(context, scene.get());
     if (context.HasErrors()) return nullptr;
     return scene;
 }
 
+}  // namespace
+
+std::unique_ptr<Scene> SceneFile::BuildFromText(const std::string& text, LoadContext& context) {
+    return BuildFromDocument(ContentFiles::FromText(text, context.File()), context);
+}
+
 std::unique_ptr<Scene> SceneFile::BuildFromFile(const std::string& path, LoadContext& context) {
-    bool ok = false;
-    std::string text = ReadText(path, ok);
-    if (!ok) {
+    std::string text;
+    if (!TextFile::Read(path, text)) {
         context.Error(0, "scene file not found");
         return nullptr;
     }
@@ -589,7 +575,10 @@ std::unique_ptr<Scene> SceneFile::BuildFromFile(const std::string& path, LoadCon
 std::unique_ptr<Scene> SceneFile::Build(const std::string& sceneName) {
     std::string contentPath = "scenes/" + sceneName + ".yaml";
     LoadContext context(contentPath);
-    auto scene = BuildFromFile(ContentRoot::Resolve(contentPath), context);
+    std::string missing;
+    std::unique_ptr<Scene> scene;
+    if (auto document = ContentFiles::Open(contentPath, missing)) scene = BuildFromDocument(document, context);
+    else context.Error(0, missing == "not found" ? "scene file not found" : "scene file cannot be read: " + missing);
     LogProblems(context);
     if (scene && scene->Name() != sceneName) {
         Log::Error(contentPath + ": the file names scene '" + scene->Name() + "'");
@@ -599,13 +588,13 @@ std::unique_ptr<Scene> SceneFile::Build(const std::string& sceneName) {
 }
 
 namespace {
-void CollectValues(const YAML::Node& node, const std::string& key, std::vector<SceneFile::ComponentValue>& out) {
+void CollectValues(const ContentNode& node, const std::string& key, std::vector<SceneFile::ComponentValue>& out) {
     if (node.IsScalar()) {
-        out.push_back({key, node.Scalar()});
+        out.push_back({key, std::string(node.Scalar())});
     } else if (node.IsSequence()) {
         for (size_t i = 0; i < node.size(); ++i) CollectValues(node[i], key, out);
     } else if (node.IsMap()) {
-        for (auto it = node.begin(); it != node.end(); ++it) CollectValues(it->second, it->first.Scalar(), out);
+        for (auto it = node.begin(); it != node.end(); ++it) CollectValues(it->second, std::string(it->first.Scalar()), out);
     }
 }
 }  // namespace
@@ -626,7 +615,7 @@ SceneObject* SceneFile::Instantiate(const SceneObject& original, SceneObject* pa
     }
     LoadContext context(blueprint->file);
     Templates none;
-    TreeBuilder builder(context, none);
+    TreeBuilder builder(context, none, blueprint->nodes);
     std::unique_ptr<SceneObject> copy = builder.BuildObject(blueprint->node);
     if (!copy) {
         LogProblems(context);

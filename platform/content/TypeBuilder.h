@@ -1,9 +1,7 @@
 #pragma once
 // Describing a content type: a type's static Describe(TypeBuilder<T>&) names its
-// fields (member pointers) and methods; FieldCodec reads each value kind from YAML.
+// fields (member pointers) and methods; FieldCodec reads each value kind from a content node.
 // Include this only in the .cpp that registers a type, with TWOROOMS_REGISTER_*.
-#include <yaml-cpp/yaml.h>
-
 #include <concepts>
 #include <map>
 #include <memory>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "platform/content/AssetCache.h"
+#include "platform/content/ContentNode.h"
 #include "platform/content/Event.h"
 #include "platform/content/EnumNames.h"
 #include "platform/content/FieldTraits.h"
@@ -28,44 +27,39 @@ template <class T> class TypeBuilder;
 template <class T>
 concept DescribedRecord = requires(TypeBuilder<T>& builder) { T::Describe(builder); } && !std::derived_from<T, Component>;
 
-inline int LineOf(const YAML::Node& node) {
-    try {
-        return node.Mark().line + 1;
-    } catch (...) {
-        return 0;
-    }
-}
+inline int LineOf(const ContentNode& node) { return node.Line(); }
 
 template <class V, class Enable = void> struct FieldCodec;
 
 // Reads a described record (a plain nested value) from a map, or from a scalar into
 // its shorthand field.
-void ReadRecordFields(const TypeInfo& info, void* target, const YAML::Node& node, LoadContext& context);
+// `skipKey` is a key that is no field (a data file's "type").
+void ReadRecordFields(const TypeInfo& info, void* target, const ContentNode& node, LoadContext& context,
+                      std::string_view skipKey = {});
 
 template <class T> const TypeInfo& RecordInfo();
 
-template <class V> bool ReadScalar(const YAML::Node& node, V& out, LoadContext& context, const char* kind) {
-    try {
-        if (!node.IsScalar()) throw YAML::Exception(node.Mark(), "not a scalar");
-        out = node.as<V>();
+template <class V> bool ReadScalar(const ContentNode& node, V& out, LoadContext& context, const char* kind) {
+    V value{};
+    if (node.As(value)) {
+        out = std::move(value);
         return true;
-    } catch (const YAML::Exception&) {
-        context.Error(node, "field '" + context.currentField + "' wants " + kind);
-        return false;
     }
+    context.Error(node, "field '" + context.currentField + "' wants " + kind);
+    return false;
 }
 
 template <> struct FieldCodec<bool> {
-    static void Read(const YAML::Node& n, bool& v, LoadContext& c) { ReadScalar(n, v, c, "true or false"); }
+    static void Read(const ContentNode& n, bool& v, LoadContext& c) { ReadScalar(n, v, c, "true or false"); }
 };
 template <> struct FieldCodec<int> {
-    static void Read(const YAML::Node& n, int& v, LoadContext& c) { ReadScalar(n, v, c, "a whole number"); }
+    static void Read(const ContentNode& n, int& v, LoadContext& c) { ReadScalar(n, v, c, "a whole number"); }
 };
 template <> struct FieldCodec<float> {
-    static void Read(const YAML::Node& n, float& v, LoadContext& c) { ReadScalar(n, v, c, "a number"); }
+    static void Read(const ContentNode& n, float& v, LoadContext& c) { ReadScalar(n, v, c, "a number"); }
 };
 template <> struct FieldCodec<std::string> {
-    static void Read(const YAML::Node& n, std::string& v, LoadContext& c) {
+    static void Read(const ContentNode& n, std::string& v, LoadContext& c) {
         if (n.IsNull()) {
             v.clear();
             return;
@@ -74,23 +68,23 @@ template <> struct FieldCodec<std::string> {
     }
 };
 
-void ReadFloats(const YAML::Node& node, float* out, int minCount, int maxCount, LoadContext& context);
+void ReadFloats(const ContentNode& node, float* out, int minCount, int maxCount, LoadContext& context);
 
 template <> struct FieldCodec<Vec2> {
-    static void Read(const YAML::Node& n, Vec2& v, LoadContext& c) { ReadFloats(n, &v.x, 2, 2, c); }
+    static void Read(const ContentNode& n, Vec2& v, LoadContext& c) { ReadFloats(n, &v.x, 2, 2, c); }
 };
 template <> struct FieldCodec<Vec3> {
-    static void Read(const YAML::Node& n, Vec3& v, LoadContext& c) { ReadFloats(n, &v.x, 2, 3, c); }
+    static void Read(const ContentNode& n, Vec3& v, LoadContext& c) { ReadFloats(n, &v.x, 2, 3, c); }
 };
 template <> struct FieldCodec<Color> {
-    static void Read(const YAML::Node& n, Color& v, LoadContext& c);
+    static void Read(const ContentNode& n, Color& v, LoadContext& c);
 };
 template <> struct FieldCodec<AudioClip> {
-    static void Read(const YAML::Node& n, AudioClip& v, LoadContext& c) { FieldCodec<std::string>::Read(n, v.path, c); }
+    static void Read(const ContentNode& n, AudioClip& v, LoadContext& c) { FieldCodec<std::string>::Read(n, v.path, c); }
 };
 
 template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static void Read(const YAML::Node& n, E& v, LoadContext& c) {
+    static void Read(const ContentNode& n, E& v, LoadContext& c) {
         std::string text;
         if (!ReadScalar(n, text, c, "a name")) return;
         if (!EnumNames<E>::Parse(text, v)) c.Error(n, "field '" + c.currentField + "': unknown value '" + text + "'");
@@ -98,7 +92,7 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 template <class V> struct FieldCodec<std::vector<V>> {
-    static void Read(const YAML::Node& n, std::vector<V>& v, LoadContext& c) {
+    static void Read(const ContentNode& n, std::vector<V>& v, LoadContext& c) {
         if (n.IsNull()) {
             v.clear();
             return;
@@ -115,34 +109,34 @@ template <class V> struct FieldCodec<std::vector<V>> {
 };
 
 template <class V> struct FieldCodec<std::map<std::string, V>> {
-    static void Read(const YAML::Node& n, std::map<std::string, V>& v, LoadContext& c) {
+    static void Read(const ContentNode& n, std::map<std::string, V>& v, LoadContext& c) {
         if (!n.IsMap()) {
             c.Error(n, "field '" + c.currentField + "' wants a map");
             return;
         }
         for (auto it = n.begin(); it != n.end(); ++it) {
-            if (it->first.IsScalar()) FieldCodec<V>::Read(it->second, v[it->first.Scalar()], c);
-            else c.Error(LineOf(it->first), "field '" + c.currentField + "': a key is a text");
+            if (it->first.IsScalar()) FieldCodec<V>::Read(it->second, v[std::string(it->first.Scalar())], c);
+            else c.Error(it->first, "field '" + c.currentField + "': a key is a text");
         }
     }
 };
 
 template <DescribedRecord R> struct FieldCodec<R> {
-    static void Read(const YAML::Node& n, R& v, LoadContext& c) { ReadRecordFields(RecordInfo<R>(), &v, n, c); }
+    static void Read(const ContentNode& n, R& v, LoadContext& c) { ReadRecordFields(RecordInfo<R>(), &v, n, c); }
 };
 
 // A reference to a scene object by path.
-void ReadObjectReference(const YAML::Node& node, SceneObject*& target, LoadContext& context);
+void ReadObjectReference(const ContentNode& node, SceneObject*& target, LoadContext& context);
 // A reference "path#Type" to a component; `accepts` checks that a found component fits.
-void ReadComponentReference(const YAML::Node& node, void** target, LoadContext& context,
+void ReadComponentReference(const ContentNode& node, void** target, LoadContext& context,
                             std::function<void*(Component*)> accept, const char* wanted);
 
 template <> struct FieldCodec<SceneObject*> {
-    static void Read(const YAML::Node& n, SceneObject*& v, LoadContext& c) { ReadObjectReference(n, v, c); }
+    static void Read(const ContentNode& n, SceneObject*& v, LoadContext& c) { ReadObjectReference(n, v, c); }
 };
 
 template <class T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-    static void Read(const YAML::Node& n, T*& v, LoadContext& c) {
+    static void Read(const ContentNode& n, T*& v, LoadContext& c) {
         ReadComponentReference(
             n, reinterpret_cast<void**>(&v), c, [](Component* comp) -> void* { return dynamic_cast<T*>(comp); },
             typeid(T).name());
@@ -151,7 +145,7 @@ template <class T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Comp
 
 // A data asset by content path: loaded once per path, shared by every user.
 template <DescribedRecord R> struct FieldCodec<std::shared_ptr<const R>> {
-    static void Read(const YAML::Node& n, std::shared_ptr<const R>& v, LoadContext& c) {
+    static void Read(const ContentNode& n, std::shared_ptr<const R>& v, LoadContext& c) {
         std::string path;
         if (n.IsNull()) return;
         if (!ReadScalar(n, path, c, "a content path")) return;
@@ -159,9 +153,9 @@ template <DescribedRecord R> struct FieldCodec<std::shared_ptr<const R>> {
     }
 };
 
-void ReadEvent(const YAML::Node& node, Event& event, LoadContext& context);
+void ReadEvent(const ContentNode& node, Event& event, LoadContext& context);
 template <> struct FieldCodec<Event> {
-    static void Read(const YAML::Node& n, Event& v, LoadContext& c) { ReadEvent(n, v, c); }
+    static void Read(const ContentNode& n, Event& v, LoadContext& c) { ReadEvent(n, v, c); }
 };
 
 template <class T> class TypeBuilder {
@@ -187,7 +181,7 @@ public:
         field.show = [member](const void* target) {
             return FieldTraits<V>::Show(static_cast<const Owner*>(static_cast<const T*>(target))->*member);
         };
-        field.read = [member, kind](void* target, const YAML::Node& node, LoadContext& context) {
+        field.read = [member, kind](void* target, const ContentNode& node, LoadContext& context) {
             T* self = static_cast<T*>(target);
             V& value = static_cast<Owner*>(self)->*member;
             FieldCodec<V>::Read(node, value, context);
@@ -257,7 +251,7 @@ public:
             auto read = f.read;
             auto show = f.show;
             FieldInfo field = f;
-            field.read = [read](void* t, const YAML::Node& n, LoadContext& c) {
+            field.read = [read](void* t, const ContentNode& n, LoadContext& c) {
                 read(static_cast<Base*>(static_cast<T*>(t)), n, c);
             };
             field.show = [show](const void* t) { return show(static_cast<const Base*>(static_cast<const T*>(t))); };
@@ -278,7 +272,7 @@ public:
 private:
     // Every scalar of the node, as a value of the field's kind (a record's shorthand
     // field when the kind is given to a record).
-    static void NoteUses(const YAML::Node& node, FieldKind kind, const TypeInfo* record, const T* self,
+    static void NoteUses(const ContentNode& node, FieldKind kind, const TypeInfo* record, const T* self,
                          LoadContext& context) {
         if (node.IsSequence()) {
             for (size_t i = 0; i < node.size(); ++i) NoteUses(node[i], kind, record, self, context);
@@ -290,7 +284,7 @@ private:
             return;
         }
         if (!node.IsScalar() || node.Scalar().empty()) return;
-        context.AddUse({kind, node.Scalar(), context.Locate(node), context.currentObject, self, &typeid(T),
+        context.AddUse({kind, std::string(node.Scalar()), context.Locate(node), context.currentObject, self, &typeid(T),
                         context.currentField});
     }
 

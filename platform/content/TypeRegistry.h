@@ -12,13 +12,10 @@
 
 #include "platform/content/FieldKind.h"
 
-namespace YAML {
-class Node;
-}
-
 namespace Platform {
 
 class Component;
+class ContentNode;
 class LoadContext;
 
 struct TypeInfo;
@@ -26,7 +23,7 @@ struct TypeInfo;
 struct FieldInfo {
     std::string name;
     // Reads the node into the field of `target` (an object of the described type).
-    std::function<void(void* target, const YAML::Node& node, LoadContext& context)> read;
+    std::function<void(void* target, const ContentNode& node, LoadContext& context)> read;
     // For the authoring reference and the content checker:
     FieldKind kind = FieldKind::Value;
     std::string doc;       // one line: what the field does

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/content/ContentRoot.h"
 #include "platform/files/TemporaryFolder.h"
@@ -19,6 +22,18 @@
 
 namespace Platform {
 namespace {
+
+// Pictures (rasters of the picture cache, text textures, the screenshot surface) are
+// megabytes each and come and go all through a run. glibc maps such a buffer on its
+// own only until the first one is freed, then raises its threshold and serves the
+// next ones from the heap, where the holes they leave stay resident (30-odd MiB over
+// the whole game). A fixed threshold keeps every large buffer mapped on its own and
+// given back when freed.
+void KeepLargeBuffersOutOfTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 SessionSettings SettingsFrom(const ProgramOptions& options) {
     SessionSettings settings;
@@ -74,6 +89,7 @@ int RunWindow(const ProgramOptions& options) {
 }  // namespace
 
 int Program::Main(int argc, const char* const* argv) {
+    KeepLargeBuffersOutOfTheHeap();
     std::string error;
     auto options = ProgramOptions::Parse(argc, argv, error);
     if (!options) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
@@ -160,6 +161,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) 
 int Program::Main(int, const char* const*) {
     ContentRoot::SetFolder(WebPaths::kContent);
     ContentRoot::SetGeneratedFolder(WebPaths::kGenerated);
+    // The page has the content's documents as the pack alone (no YAML is packaged).
+    ContentFiles::UsePack(std::string(WebPaths::kGenerated) + "/content.pack");
     const std::string scenario = PageParameter("scenario");
     if (!scenario.empty()) return RunScenario(scenario);
     return RunGame();
