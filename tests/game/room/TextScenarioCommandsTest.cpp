@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/program/ScenarioRunner.h"
+#include "testkit/platform/ScenarioRunner.h"
 #include "platform/program/Session.h"
-#include "platform/services/SilentAudio.h"
+#include "platform/audio/headless/SilentAudio.h"
 #include "TestFolder.h"
 
 namespace {

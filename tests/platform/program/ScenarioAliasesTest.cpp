@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/program/ScenarioRunner.h"
-#include "platform/services/SilentAudio.h"
+#include "testkit/platform/ScenarioRunner.h"
+#include "platform/audio/headless/SilentAudio.h"
 #include "TestFolder.h"
 
 using namespace Platform;
