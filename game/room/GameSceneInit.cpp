@@ -75,21 +75,8 @@ void GameSceneInit::LoadRoomScene(const char* sceneName, Ember::BaseSceneLoaderU
 
 void GameSceneInit::ActivateScenes() {
     if (asyncOpr1) asyncOpr1->allowActivation = true;
+    if (asyncOpr2) asyncOpr2->allowActivation = true;
     if (mainCamera) mainCamera->SetBackgroundColor({0, 0, 0, 1});
-    // Room 2 a frame after room 1: each room's activation (every Awake and Start, its
-    // initialisation, the saves it makes) is a long frame of its own.
-    Engine* engine = Engine::Get();
-    if (!engine || !asyncOpr1) {
-        if (asyncOpr2) asyncOpr2->allowActivation = true;
-        return;
-    }
-    engine->GetRoutines().Start(
-        [this]() {
-            if (!asyncOpr1->isDone) return true;
-            if (asyncOpr2) asyncOpr2->allowActivation = true;
-            return false;
-        },
-        GetObject());
 }
 
 void GameSceneInit::EnterScene() {

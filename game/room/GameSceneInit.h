@@ -1,7 +1,7 @@
 #pragma once
 // The initialiser of the host scene "GameScene": loads "Room1Scene" and then
 // "Room2Scene" additively with activation held back (progress shown), lets both
-// activate, room 1 a frame before room 2, and from then on
+// activate so that room 1 initialises completely before room 2, and from then on
 // switches between the rooms and carries the one flag dictionary from room to room.
 // The room initialisers (RoomSceneInit) call back into it.
 #include <memory>
@@ -43,7 +43,7 @@ public:
     void SetFlags(std::shared_ptr<Ember::FlagDictionary> value) { flags = std::move(value); }
     std::shared_ptr<Ember::FlagDictionary> GetFlags() const { return flags; }
 
-    // Room 1 is allowed to activate, and room 2 in the frame after room 1 has.
+    // Both loads are allowed to activate, in the order they were started.
     void ActivateScenes();
     // Hides the loading window and starts room 1's first entry, or room 2's when it
     // stands at the open exit door (an escape begun before the game was left).
