@@ -1,5 +1,5 @@
 // Every content type of the app layer, registered under its content class name,
-// and the layer's scenario commands. A new type or command is added here.
+// and the layer's back-key handlers and content checks. A new type is added here.
 #include "app/AppRegistration.h"
 #include "app/ads/AdNetStarter.h"
 #include "app/ads/GDPR.h"
@@ -114,11 +114,9 @@ void RegisterAppTypes() {
     Platform::RegisterComponent<Ember::WebLink>(registry, "WebLink");
     Platform::RegisterComponent<Ember::GDPR>(registry, "GDPR");
     Platform::RegisterComponent<Ember::AdNetStarter>(registry, "AdNetStarter");
-    RegisterAudioScenarioCommands();
     RegisterViewerBackKey();
     RegisterAppContentCheckRules();
     RegisterTextTableRules();
-    RegisterAdScenarioChecks();
 }
 
 }  // namespace Ember

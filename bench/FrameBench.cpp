@@ -34,11 +34,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/headless/Screenshot.h"
 #include "platform/log/Log.h"
-#include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/services/SilentAudio.h"
+#include "platform/audio/headless/SilentAudio.h"
+#include "testkit/game/GameTestkit.h"
+#include "testkit/platform/ScenarioRunner.h"
 
 namespace {
 
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Platform::Log::SetPrintLevel(Platform::LogLevel::Warning);
     Quince::RegisterEveryLayer();
+    Quince::RegisterTestkit();
 
     Stage stage;
     g_stage = &stage;

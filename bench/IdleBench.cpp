@@ -24,11 +24,11 @@
 #include "bench/BenchTargets.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/log/Log.h"
-#include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlDevice.h"
+#include "platform/audio/sdl/SdlAudio.h"
+#include "platform/device/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
+#include "testkit/platform/ScenarioRunner.h"
 
 namespace {
 

@@ -25,16 +25,17 @@
 #include <memory>
 #include <string>
 
-#include "platform/content/SceneFile.h"
-#include "platform/engine/Engine.h"
 #include "game/GameRegistration.h"
-#include "platform/headless/RecordingAudio.h"
+#include "platform/audio/sdl/SdlAudio.h"
+#include "platform/content/SceneFile.h"
+#include "platform/device/sdl/SdlDevice.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
-#include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
+#include "testkit/game/GameTestkit.h"
+#include "testkit/platform/RecordingAudio.h"
+#include "testkit/platform/ScenarioRunner.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ int WindowTransition(const char* dataDir) {
 int main(int argc, char** argv) {
     Platform::Session::SetFirstScene(kFirstScene);
     Quince::RegisterEveryLayer();
+    Quince::RegisterTestkit();
     Platform::Log::SetQuiet(true);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

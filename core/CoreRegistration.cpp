@@ -1,5 +1,5 @@
 // Every content type of the core layer, registered under its content class name,
-// and the layer's scenario commands. A new type or command is added here.
+// and the layer's back-key handlers and content checks. A new type is added here.
 #include "core/CoreRegistration.h"
 #include "core/flags/BaseDefaultFlag.h"
 #include "core/flags/ContentDefaultFlag.h"

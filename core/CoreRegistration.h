@@ -1,10 +1,10 @@
 #pragma once
-// Registers the core layer's content types and scenario commands. The programs
+// Registers the core layer's content types, back-key handlers and content checks. The programs
 // call it once, after RegisterAppTypes and before the layer above.
 
 namespace EG {
 
-// Registers every type and command of the layer; later calls do nothing.
+// Registers every type of the layer; later calls do nothing.
 void RegisterCoreTypes();
 
 // The layer's back-key handlers and content checks.

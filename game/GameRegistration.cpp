@@ -1,5 +1,5 @@
 // Every content type of the game layer, registered under its content class name,
-// and the layer's scenario commands. A new type or command is added here.
+// and the layer's back-key handlers and content checks. A new type is added here.
 #include "app/AppRegistration.h"
 #include "core/CoreRegistration.h"
 #include "game/GameRegistration.h"
@@ -147,11 +147,6 @@ void RegisterGameTypes() {
     Platform::RegisterComponent<Quince::SaveNotice>(registry, "SaveNotice");
     Platform::RegisterComponent<Quince::DTLoopMotion>(registry, "DTLoopMotion");
     Platform::RegisterComponent<Quince::TitleQuit>(registry, "TitleQuit");
-    RegisterRoomScenarioCommands();
-    RegisterGameScenarioCommands();
-    RegisterDebugContinueCommand();
-    RegisterMonkeyCommand();
-    RegisterSettingsScenarioCommands();
     RegisterRoomBackKey();
     RegisterUnusedFlagSweep();
     RegisterTitleBackKey();

@@ -1,22 +1,15 @@
 #pragma once
-// Registers the game layer's content types and scenario commands. The programs
+// Registers the game layer's content types, back-key handlers and content checks. The programs
 // call it once, after RegisterCoreTypes and before the layer above.
 
 namespace Quince {
 
-// Registers every type and command of the layer; later calls do nothing.
+// Registers every type of the layer; later calls do nothing.
 void RegisterGameTypes();
 // Registers every layer in order: RegisterPlatformTypes, RegisterMotionTypes,
 // RegisterAppTypes, RegisterCoreTypes, RegisterGameTypes. The programs of the whole
 // game (the game, the content checker, the tests, the benchmarks) call it first.
 void RegisterEveryLayer();
-
-// The scenario commands of the layer, one function per file that defines them.
-void RegisterRoomScenarioCommands();
-void RegisterGameScenarioCommands();
-void RegisterDebugContinueCommand();
-void RegisterMonkeyCommand();
-void RegisterSettingsScenarioCommands();
 
 // The layer's back-key handlers and content checks.
 void RegisterRoomBackKey();

@@ -2,6 +2,8 @@
 #include "game/GameRegistration.h"
 #include "platform/program/Program.h"
 #include "platform/program/Session.h"
+#include "testkit/game/GameTestkit.h"
+#include "testkit/platform/KitScenarioHost.h"
 
 namespace {
 // The scene every run starts with: the consent flow, which goes on to the title.
@@ -10,6 +12,8 @@ constexpr const char* kFirstScene = "ATTScene";
 
 int main(int argc, char** argv) {
     Quince::RegisterEveryLayer();
+    Quince::RegisterTestkit();
     Platform::Session::SetFirstScene(kFirstScene);
-    return Platform::Program::Main(argc, argv);
+    Platform::KitScenarioHost scenarios;
+    return Platform::Program::Main(argc, argv, scenarios);
 }

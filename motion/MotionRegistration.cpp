@@ -1,5 +1,5 @@
 // Every content type of the motion layer, registered under its content class name,
-// and the layer's scenario commands. A new type or command is added here.
+// and the layer's back-key handlers and content checks. A new type is added here.
 #include "motion/MotionRegistration.h"
 #include "platform/content/TypeBuilder.h"
 

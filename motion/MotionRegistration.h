@@ -1,10 +1,10 @@
 #pragma once
-// Registers the motion layer's content types and scenario commands. The programs
+// Registers the motion layer's content types, back-key handlers and content checks. The programs
 // call it once, after RegisterPlatformTypes and before the layer above.
 
 namespace DT {
 
-// Registers every type and command of the layer; later calls do nothing.
+// Registers every type of the layer; later calls do nothing.
 void RegisterMotionTypes();
 
 }  // namespace DT

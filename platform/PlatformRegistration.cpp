@@ -1,5 +1,5 @@
 // Every content type of the platform layer, registered under its content class name,
-// and the layer's scenario commands. A new type or command is added here.
+// and the layer's back-key handlers and content checks. A new type is added here.
 #include "platform/PlatformRegistration.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
@@ -26,14 +26,8 @@ void RegisterPlatformTypes() {
     Platform::RegisterComponent<Platform::Text>(registry, "Text");
     Platform::RegisterComponent<Platform::RectClip>(registry, "RectClip");
     Platform::RegisterComponent<Platform::ClickEvent>(registry, "ClickEvent");
-    RegisterDeviceScenarioCommands();
-    RegisterBackKeyCommand();
-    RegisterQuitSweepCommand();
-    RegisterDiskScenarioCommands();
-    RegisterAdScenarioCommands();
     RegisterAssetPathRule();
     RegisterFullScreenAdBackKey();
-    RegisterRecordFaultCommands();
 }
 
 }  // namespace Platform

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/GameRegistration.h"
+#include "testkit/game/GameTestkit.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     Quince::RegisterEveryLayer();
+    Quince::RegisterTestkit();
     return RUN_ALL_TESTS();
 }

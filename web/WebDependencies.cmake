@@ -25,4 +25,4 @@ target_link_libraries(tworooms_deps INTERFACE
   "${prefix}/lib/libSDL2_mixer.a" "${prefix}/lib/libSDL2.a" "${prefix}/lib/libyaml-cpp.a")
 target_compile_definitions(tworooms_deps INTERFACE TWOROOMS_CONTENT_DIR="/content" TWOROOMS_GENERATED_DIR="/generated")
 # The desktop's start-up and the look-ups it does on the host are not part of the page.
-set(TWOROOMS_OTHER_PLATFORM_SOURCES "/platform/program/Program\\.cpp$|/platform/sdl/(MixerLibrary|FontconfigLookup)\\.cpp$")
+set(TWOROOMS_OTHER_PLATFORM_SOURCES "/platform/program/Program\\.cpp$|/platform/audio/sdl/MixerLibrary\\.cpp$|/platform/sdl/FontconfigLookup\\.cpp$")

@@ -10,8 +10,10 @@
 namespace Ember {
 
 AdNet& AdNet::Get() {
-    static AdNet instance;
-    return instance;
+    if (Platform::Engine* engine = Platform::Engine::Get()) return engine->Own<AdNet>();
+    // Never initialised: every operation logs that it came before Init.
+    static AdNet idle;
+    return idle;
 }
 
 bool AdNet::Ready(const char* operation) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The one way to ads for the rest of the program: the title initialises it with
 // the app's ad ids, the room shows and removes the banner and shows the
-// interstitial, the hint store shows the rewarded ad. One per run (AdNet::Get()).
+// interstitial, the hint store shows the rewarded ad. One per engine (AdNet::Get(),
+// the running engine's: Engine::Own), so a new engine starts with none loaded.
 // Nothing is requested while the consent service says ads may not be; a failed load
 // is tried again later, and at once when the network comes back (a per-frame watch
 // started by Init).
@@ -19,6 +20,8 @@ class AdNetReward;
 
 class AdNet {
 public:
+    AdNet() = default;
+    // The running engine's; without an engine, an idle one that only logs.
     static AdNet& Get();
 
     // Starts the network, makes the three entities and loads the interstitial and
@@ -51,11 +54,10 @@ public:
     AdNetInterstitial* GetInterstitial() const { return interstitial.get(); }
     AdNetReward* GetReward() const { return reward.get(); }
 
-    // Drops the entities (a new run in the same process, tests).
+    // Drops the entities.
     void Reset();
 
 private:
-    AdNet() = default;
     // Logged once per call site kind when an operation comes before Init.
     bool Ready(const char* operation) const;
     // Starts the per-frame watch of the engine in use, once.

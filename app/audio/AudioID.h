@@ -3,7 +3,7 @@
 // scene's audio component before playing (SetAudio).
 #include <string>
 
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Platform {
 template <class T> class TypeBuilder;

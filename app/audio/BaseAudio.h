@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Ember {
 

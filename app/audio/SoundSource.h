@@ -2,7 +2,7 @@
 // The one audio source of a sound object under an Audio component: a clip played on
 // the program's audio output. Only Audio makes and drives them.
 #include "platform/scene/Component.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Ember {
 

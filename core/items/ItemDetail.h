@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/main/UnitStore.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Ember {
 class Viewer;

@@ -126,6 +126,7 @@ void ItemMain::SaveList() {
 }
 
 void ItemMain::Select(const std::string& ID) {
+    ++selectionUses;
     if (!selectID.empty() && ID == selectID) {
         if (iDetail) {
             ToggleDetail(ID, true);
@@ -159,6 +160,7 @@ void ItemMain::ToggleDetail(const std::string& ID, bool playSound) {
 
 void ItemMain::Deselect() {
     if (selectID.empty()) return;
+    ++selectionUses;
     ItemUnit* unit = FindUnit(selectID);
     selectID.clear();
     if (unit) unit->Deselect();

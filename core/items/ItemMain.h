@@ -14,7 +14,7 @@
 #include "core/groups/ItemAmountListGroup.h"
 #include "core/items/BaseItemListUI.h"
 #include "core/main/UnitStore.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Platform {
 template <class T> class TypeBuilder;
@@ -51,8 +51,18 @@ public:
     // The tap on an item: selects it, or with a detail view toggles its detail.
     void Select(const std::string& ID);
     void Deselect();
-    const std::string& GetSelectItemId() const { return selectID; }
-    bool SelectIsMatch(const std::string& ID) const { return ID == selectID; }
+    const std::string& GetSelectItemId() const {
+        ++selectionUses;
+        return selectID;
+    }
+    bool SelectIsMatch(const std::string& ID) const {
+        ++selectionUses;
+        return ID == selectID;
+    }
+    // How many times any room's selection has been asked for or dropped since the
+    // start: what happens between two readings that are equal did the same whatever
+    // was selected (the solver relies on it).
+    static long SelectionUses() { return selectionUses; }
 
     int32_t GetItemAmount(const std::string& ID) const;
     int GetOwnItemAmount() const { return static_cast<int>(ownItems.size()); }
@@ -85,6 +95,7 @@ private:
     ItemUnitAmounts iList;
     std::vector<ItemUnit*> ownItems;
     std::string selectID;
+    inline static long selectionUses = 0;
     std::unique_ptr<Ember::ItemData> itemData;
     EscGameMain* egMain = nullptr;
 };

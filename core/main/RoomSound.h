@@ -2,7 +2,7 @@
 // Plays a store's sound clip through its room's sound player (the scene
 // initialiser's), or the first one in the loaded scenes when the room has none.
 // Nothing plays for a clip that is not set.
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace EG {
 

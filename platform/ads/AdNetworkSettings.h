@@ -1,7 +1,8 @@
 #pragma once
 // How the simulated ad network behaves in this run: how often a load finds an ad,
-// how long loads and ads take, and what the consent part answers. Process-wide so
-// that a scenario's `ads` command outlives a `restart`; read at each use.
+// how long loads and ads take, and what the consent part answers. The session keeps
+// one and gives it to the network of each engine it starts, so that a scenario's
+// `ads` command outlives a `restart`; read at each use.
 #include <string>
 
 namespace Platform {
@@ -21,8 +22,6 @@ struct AdNetworkSettings {
     bool privacyOptionsRequired = false;
     std::string consentFormLoadError;
     std::string consentFormShowError;
-
-    static AdNetworkSettings& Current();
 };
 
 }  // namespace Platform

@@ -30,18 +30,19 @@ struct OverlayHandle {
 };
 
 using RequestLog = std::shared_ptr<std::vector<SimulatedAdNetwork::Request>>;
+using SettingsRef = std::shared_ptr<const AdNetworkSettings>;
 
 class SimulatedBanner : public BannerAd, public std::enable_shared_from_this<SimulatedBanner> {
 public:
-    SimulatedBanner(AdSize size, AdPosition position, RequestLog requests)
-        : size_(size), position_(position), requests_(std::move(requests)) {}
+    SimulatedBanner(AdSize size, AdPosition position, RequestLog requests, SettingsRef settings)
+        : size_(size), position_(position), requests_(std::move(requests)), settings_(std::move(settings)) {}
     ~SimulatedBanner() override { overlay_.Remove(); }
 
     void Load(const AdRequest& request) override {
         requests_->push_back({AdKind::Banner, request.nonPersonalised});
         std::weak_ptr<SimulatedBanner> self = weak_from_this();
         int load = ++loads_;
-        SimulatedAdNetwork::After(AdNetworkSettings::Current().loadSeconds, [self, load] {
+        SimulatedAdNetwork::After(settings_->loadSeconds, [self, load] {
             if (auto banner = self.lock()) banner->Finish(load);
         });
     }
@@ -54,7 +55,7 @@ public:
 private:
     void Finish(int load) {
         if (destroyed_ || load != loads_) return;
-        std::string error = SimulatedAdNetwork::LoadError();
+        std::string error = SimulatedAdNetwork::LoadError(*settings_);
         if (error.empty()) {
             overlay_.Remove();
             overlay_.Set(AdOverlay::CreateBanner(size_, position_));
@@ -73,6 +74,7 @@ private:
     AdSize size_;
     AdPosition position_;
     RequestLog requests_;
+    SettingsRef settings_;
     OverlayHandle overlay_;
     int loads_ = 0;
     bool destroyed_ = false;
@@ -88,7 +90,7 @@ std::weak_ptr<SimulatedFullScreenAd>& ShownAd() {
 
 class SimulatedFullScreenAd : public FullScreenAd, public std::enable_shared_from_this<SimulatedFullScreenAd> {
 public:
-    explicit SimulatedFullScreenAd(bool rewarded) : rewarded_(rewarded) {}
+    SimulatedFullScreenAd(bool rewarded, SettingsRef settings) : rewarded_(rewarded), settings_(std::move(settings)) {}
     ~SimulatedFullScreenAd() override { overlay_.Remove(); }
 
     bool CanShow() const override { return !shown_ && !destroyed_; }
@@ -143,8 +145,7 @@ private:
         SceneObject* line = root->FindPath("Card/Countdown");
         auto* countdown = root->AddComponent<AdCountdown>();
         countdown->text = line ? line->GetComponent<Text>() : nullptr;
-        countdown->remaining = rewarded_ ? AdNetworkSettings::Current().rewardSeconds
-                                         : AdNetworkSettings::Current().interstitialSeconds;
+        countdown->remaining = rewarded_ ? settings_->rewardSeconds : settings_->interstitialSeconds;
         bool rewarded = rewarded_;
         countdown->format = [rewarded](int seconds) {
             std::string n = std::to_string(seconds);
@@ -178,6 +179,7 @@ private:
     }
 
     bool rewarded_;
+    SettingsRef settings_;
     bool shown_ = false;
     bool destroyed_ = false;
     bool closed_ = false;
@@ -202,7 +204,8 @@ bool SimulatedAdNetwork::CloseShownAd() {
     return true;
 }
 
-SimulatedAdNetwork::SimulatedAdNetwork() : consent_(std::make_unique<SimulatedConsent>()) {}
+SimulatedAdNetwork::SimulatedAdNetwork(std::shared_ptr<AdNetworkSettings> settings)
+    : settings_(std::move(settings)), consent_(std::make_unique<SimulatedConsent>(settings_)) {}
 SimulatedAdNetwork::~SimulatedAdNetwork() = default;
 
 void SimulatedAdNetwork::After(float seconds, std::function<void()> action) {
@@ -214,10 +217,10 @@ void SimulatedAdNetwork::After(float seconds, std::function<void()> action) {
     engine->Tweens().NewSequence()->AppendInterval(seconds).AppendCallback(std::move(action)).SetUnscaled();
 }
 
-std::string SimulatedAdNetwork::LoadError() {
+std::string SimulatedAdNetwork::LoadError(const AdNetworkSettings& settings) {
     Engine* engine = Engine::Get();
     if (engine && !engine->GetDevice().IsNetworkReachable()) return "network unreachable";
-    float fill = AdNetworkSettings::Current().fillRate;
+    float fill = settings.fillRate;
     if (fill >= 1.0f) return {};
     if (fill <= 0.0f || !engine || engine->GetRandom().Value01() >= fill) return "no fill";
     return {};
@@ -230,7 +233,7 @@ void SimulatedAdNetwork::Initialize(std::function<void()> done) {
 }
 
 std::shared_ptr<BannerAd> SimulatedAdNetwork::CreateBanner(const std::string&, AdSize size, AdPosition position) {
-    return std::make_shared<SimulatedBanner>(size, position, requests_);
+    return std::make_shared<SimulatedBanner>(size, position, requests_, settings_);
 }
 
 void SimulatedAdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest& request, LoadCallback done) {
@@ -244,21 +247,16 @@ void SimulatedAdNetwork::LoadRewarded(const std::string& unitId, const AdRequest
 void SimulatedAdNetwork::LoadFullScreen(const std::string& unitId, const AdRequest& request, bool rewarded,
                                         LoadCallback done) {
     requests_->push_back({rewarded ? AdKind::Rewarded : AdKind::Interstitial, request.nonPersonalised});
-    After(AdNetworkSettings::Current().loadSeconds, [unitId, rewarded, done = std::move(done)] {
-        std::string error = unitId.empty() ? "no ad unit id" : LoadError();
+    After(settings_->loadSeconds, [unitId, rewarded, settings = settings_, done = std::move(done)] {
+        std::string error = unitId.empty() ? "no ad unit id" : LoadError(*settings);
         if (!done) return;
         if (!error.empty())
             done(nullptr, error);
         else
-            done(std::make_shared<SimulatedFullScreenAd>(rewarded), {});
+            done(std::make_shared<SimulatedFullScreenAd>(rewarded, settings), {});
     });
 }
 
 ConsentService& SimulatedAdNetwork::Consent() { return *consent_; }
-
-AdNetworkSettings& AdNetworkSettings::Current() {
-    static AdNetworkSettings settings;
-    return settings;
-}
 
 }  // namespace Platform

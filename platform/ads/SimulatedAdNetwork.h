@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ads/AdNetworkSettings.h"
 #include "platform/ads/AdService.h"
 
 namespace Platform {
@@ -16,7 +17,8 @@ class SimulatedConsent;
 
 class SimulatedAdNetwork : public AdService {
 public:
-    SimulatedAdNetwork();
+    // Behaves by `settings`, shared with whoever made it (a session keeps its own).
+    explicit SimulatedAdNetwork(std::shared_ptr<AdNetworkSettings> settings = std::make_shared<AdNetworkSettings>());
     ~SimulatedAdNetwork() override;
 
     void Initialize(std::function<void()> done) override;
@@ -28,6 +30,8 @@ public:
     void LoadRewarded(const std::string& unitId, const AdRequest& request, LoadCallback done) override;
 
     ConsentService& Consent() override;
+    // How it behaves; changes take effect at the next use.
+    AdNetworkSettings& Settings() { return *settings_; }
 
     // One request as the network received it.
     struct Request {
@@ -43,14 +47,16 @@ public:
 
     // Runs `action` after `seconds` of unscaled game time (now when there is no engine).
     static void After(float seconds, std::function<void()> action);
-    // Why a load finds no ad now: no network, or no fill; empty when it finds one.
-    static std::string LoadError();
+    // Why a load finds no ad now: no network, or no fill by `settings`; empty when it finds one.
+    static std::string LoadError(const AdNetworkSettings& settings);
 
 private:
     void LoadFullScreen(const std::string& unitId, const AdRequest& request, bool rewarded, LoadCallback done);
 
     bool pauseOnFullScreen_ = false;
     bool mainThreadEvents_ = false;
+    // Shared with the consent part and the ads, which may outlive the network.
+    std::shared_ptr<AdNetworkSettings> settings_;
     std::unique_ptr<SimulatedConsent> consent_;
     // Shared with the banners, which may outlive the network.
     std::shared_ptr<std::vector<Request>> requests_ = std::make_shared<std::vector<Request>>();

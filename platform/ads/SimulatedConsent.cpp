@@ -29,7 +29,7 @@ const char* ConsentStatusName(ConsentStatus status) {
 void SimulatedConsent::RequestInfoUpdate(const ConsentRequest& request, ConsentCallback done) {
     lastRequest_ = request;
     SimulatedAdNetwork::After(kAnswerSeconds, [this, done = std::move(done)] {
-        const AdNetworkSettings& settings = AdNetworkSettings::Current();
+        const AdNetworkSettings& settings = *settings_;
         std::string error = !Reachable() ? "network unreachable" : settings.consentUpdateError;
         if (error.empty() && Status() != ConsentStatus::Obtained) {
             status_ = settings.consentFormRequired ? ConsentStatus::Required : ConsentStatus::NotRequired;
@@ -51,14 +51,14 @@ void SimulatedConsent::LoadAndShowFormIfRequired(ConsentCallback dismissed) {
 
 void SimulatedConsent::LoadForm(ConsentCallback loaded) {
     SimulatedAdNetwork::After(kAnswerSeconds, [this, loaded = std::move(loaded)] {
-        std::string error = !Reachable() ? "network unreachable" : AdNetworkSettings::Current().consentFormLoadError;
+        std::string error = !Reachable() ? "network unreachable" : settings_->consentFormLoadError;
         formLoaded_ = error.empty();
         if (loaded) loaded(error);
     });
 }
 
 void SimulatedConsent::ShowForm(ConsentCallback dismissed) {
-    std::string error = !formLoaded_ ? "the form was not loaded" : AdNetworkSettings::Current().consentFormShowError;
+    std::string error = !formLoaded_ ? "the form was not loaded" : settings_->consentFormShowError;
     if (!error.empty()) {
         if (dismissed) dismissed(error);
         return;
@@ -119,6 +119,6 @@ void SimulatedConsent::StoreAnswer(const std::string& answer) {
         engine->Prefs().SetString(kAnswerKey, answer);
 }
 
-bool SimulatedConsent::PrivacyOptionsRequired() const { return AdNetworkSettings::Current().privacyOptionsRequired; }
+bool SimulatedConsent::PrivacyOptionsRequired() const { return settings_->privacyOptionsRequired; }
 
 }  // namespace Platform

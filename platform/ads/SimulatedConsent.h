@@ -7,12 +7,17 @@
 // options form changes it.
 #include <memory>
 
+#include "platform/ads/AdNetworkSettings.h"
 #include "platform/ads/ConsentService.h"
 
 namespace Platform {
 
 class SimulatedConsent : public ConsentService {
 public:
+    // Answers by `settings` (its network's).
+    explicit SimulatedConsent(std::shared_ptr<const AdNetworkSettings> settings = std::make_shared<AdNetworkSettings>())
+        : settings_(std::move(settings)) {}
+
     void RequestInfoUpdate(const ConsentRequest& request, ConsentCallback done) override;
     void LoadAndShowFormIfRequired(ConsentCallback dismissed) override;
     void LoadForm(ConsentCallback loaded) override;
@@ -36,6 +41,7 @@ public:
 private:
     void OpenForm(ConsentCallback dismissed);
 
+    std::shared_ptr<const AdNetworkSettings> settings_;
     ConsentStatus status_ = ConsentStatus::Unknown;
     ConsentRequest lastRequest_;
     bool formLoaded_ = false;

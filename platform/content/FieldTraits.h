@@ -15,8 +15,8 @@
 #include "platform/content/FieldKind.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/Math.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/services/AudioOutput.h"
 
 namespace Platform {
 

@@ -1,7 +1,8 @@
 #pragma once
 // Describing a content type: a type's static Describe(TypeBuilder<T>&) names its
 // fields (member pointers) and methods; FieldCodec reads each value kind from a content node.
-// Include this only in the .cpp that registers a type, with TWOROOMS_REGISTER_*.
+// Include this only in the .cpp files that describe a type (its Describe) or register
+// one (a layer's Register...Types, with RegisterComponent).
 #include <concepts>
 #include <map>
 #include <memory>
@@ -18,7 +19,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace Platform {
 

@@ -1,10 +1,11 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/device/headless/FixedDevice.h"
 #include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
-#include "platform/services/Preferences.h"
-#include "platform/services/SilentAudio.h"
+#include "platform/preferences/Preferences.h"
+#include "platform/audio/headless/SilentAudio.h"
 
 namespace Platform {
 namespace {
@@ -27,6 +28,7 @@ Engine::~Engine() {
     routines_.Clear();
     tweens_.KillAll(false);
     SceneLifecycle::FlushDestroyed();
+    owned_.clear();
     if (g_engine == this) g_engine = nullptr;
 }
 

@@ -2,7 +2,9 @@
 // The running program's engine: clock, loaded scenes, pointer input, step routines,
 // tweens and the platform services. There is one per run (Engine::Get()); the frame
 // loop of a back end calls Frame() once per frame and then draws.
+#include <map>
 #include <memory>
+#include <typeindex>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Routines.h"
@@ -10,10 +12,10 @@
 #include "platform/ads/AdService.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/ScreenSpace.h"
-#include "platform/services/AudioOutput.h"
-#include "platform/services/Device.h"
-#include "platform/services/Preferences.h"
-#include "platform/services/Random.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/device/Device.h"
+#include "platform/preferences/Preferences.h"
+#include "platform/engine/Random.h"
 #include "platform/tween/TweenRunner.h"
 
 namespace Platform {
@@ -58,6 +60,10 @@ public:
     Device& GetDevice() { return *services_.device; }
     Preferences& Prefs() { return *services_.preferences; }
     AdService& Ads() { return *services_.ads; }
+    // A service of a layer above that lives as long as the engine (the app's ad front,
+    // Ember::AdNet): made on first use, dropped when the engine goes, after its scenes.
+    template <class T>
+    T& Own();
 
     // Skips waiting in transitions (benchmarks, quick checks).
     bool fast = false;
@@ -80,6 +86,14 @@ private:
     Random random_;
     bool quitRequested_ = false;
     bool componentsWantFrames_ = false;  // some component's WantsFrames in the last frame
+    std::map<std::type_index, std::shared_ptr<void>> owned_;
 };
+
+template <class T>
+T& Engine::Own() {
+    std::shared_ptr<void>& slot = owned_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+}
 
 }  // namespace Platform

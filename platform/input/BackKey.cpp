@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/PlatformRegistration.h"
-#include "platform/program/ScenarioRunner.h"
-
 namespace Platform {
 namespace {
 
@@ -19,20 +16,7 @@ std::vector<Entry>& Handlers() {
     return handlers;
 }
 
-// `back`: presses the back key once, then lets a frame pass.
-bool BackCommand(ScenarioRunner& runner, const ScenarioLine&, std::string& failure) {
-    if (!runner.GetEngine()) {
-        failure = "the game is not running (use start first)";
-        return false;
-    }
-    BackKey::Press();
-    runner.Frames(1);
-    return true;
-}
-
 }  // namespace
-
-void RegisterBackKeyCommand() { ScenarioRunner::Register("back", BackCommand); }
 
 void BackKey::AddHandler(int priority, Handler handler) {
     auto& handlers = Handlers();

@@ -8,16 +8,14 @@
 
 #include "platform/content/ContentRoot.h"
 #include "platform/files/TemporaryFolder.h"
+#include "platform/input/BackKey.h"
 #include "platform/log/Log.h"
 #include "platform/program/ProgramOptions.h"
-#include "platform/program/ScenarioRunner.h"
+#include "platform/program/ScenarioHost.h"
 #include "platform/program/Session.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/input/BackKey.h"
-#include "platform/headless/Screenshot.h"
 #include "platform/scene/Scene.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlDevice.h"
+#include "platform/audio/sdl/SdlAudio.h"
+#include "platform/device/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace Platform {
@@ -46,7 +44,7 @@ SessionSettings SettingsFrom(const ProgramOptions& options) {
     return settings;
 }
 
-int RunHeadless(const ProgramOptions& options) {
+int RunHeadless(const ProgramOptions& options, ScenarioHost& scenarios) {
     SessionSettings settings = SettingsFrom(options);
     // Without --data-dir a headless run plays on a folder of its own, never the player's.
     std::unique_ptr<TemporaryFolder> scratch;
@@ -57,13 +55,7 @@ int RunHeadless(const ProgramOptions& options) {
         Log::Info("No --data-dir: this headless run keeps its saves in " + settings.dataDir +
                   ", removed at exit");
     }
-    Session session(settings, [] { return std::make_unique<RecordingAudio>(); });
-    ScenarioRunner runner(session);
-    Screenshot shots;
-    runner.screenshot = [&shots](Engine& engine, const std::string& path) { return shots.Write(engine, path); };
-    if (!options.script.empty()) return runner.RunFile(options.script);
-    // Without a script: start, play a few seconds and stop (a smoke run).
-    return runner.RunText("start\nwait 3\n", "headless");
+    return scenarios.Play(settings, options.script);
 }
 
 int RunWindow(const ProgramOptions& options) {
@@ -88,7 +80,7 @@ int RunWindow(const ProgramOptions& options) {
 
 }  // namespace
 
-int Program::Main(int argc, const char* const* argv) {
+int Program::Main(int argc, const char* const* argv, ScenarioHost& scenarios) {
     KeepLargeBuffersOutOfTheHeap();
     std::string error;
     auto options = ProgramOptions::Parse(argc, argv, error);
@@ -117,7 +109,7 @@ int Program::Main(int argc, const char* const* argv) {
                      "give one with --content DIR\n", ContentRoot::Folder().c_str());
         return 2;
     }
-    if (options->headless) return RunHeadless(*options);
+    if (options->headless) return RunHeadless(*options, scenarios);
     return RunWindow(*options);
 }
 

@@ -3,9 +3,12 @@
 // and runs either a headless scenario or the window.
 namespace Platform {
 
+class ScenarioHost;
+
 class Program {
 public:
-    static int Main(int argc, const char* const* argv);
+    // `scenarios` plays --headless runs (and, on the web, the browser tests' scenarios).
+    static int Main(int argc, const char* const* argv, ScenarioHost& scenarios);
 };
 
 }  // namespace Platform

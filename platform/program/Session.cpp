@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/content/AssetCache.h"
 #include "platform/content/SceneFile.h"
+#include "platform/device/headless/FixedDevice.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
-#include "platform/services/Preferences.h"
+#include "platform/preferences/Preferences.h"
 
 namespace Platform {
 namespace {
@@ -51,6 +53,7 @@ bool Session::Start(const std::string& sceneName) {
         services.device = std::move(device);
     }
     services.preferences = std::make_unique<Preferences>(settings_.dataDir.empty() ? "" : settings_.dataDir + "/Preferences.json");
+    services.ads = std::make_unique<SimulatedAdNetwork>(adSettings_);
     engine_ = std::make_unique<Engine>(std::move(services));
     engine_->fast = settings_.fast;
     engine_->Scenes().SetFactory([](const std::string& name) { return SceneFile::Build(name); });

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/AdNetworkSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/program/ProgramOptions.h"
 
@@ -31,6 +32,8 @@ public:
     ~Session();
 
     SessionSettings& Settings() { return settings_; }
+    // How the simulated ad network of every engine of the session behaves.
+    AdNetworkSettings& AdSettings() { return *adSettings_; }
     // Builds a new engine and loads `sceneName` (the first scene when empty).
     bool Start(const std::string& sceneName = {});
     void Stop();
@@ -45,6 +48,7 @@ private:
     SessionSettings settings_;
     AudioFactory audio_;
     DeviceFactory device_;
+    std::shared_ptr<AdNetworkSettings> adSettings_ = std::make_shared<AdNetworkSettings>();
     std::unique_ptr<Engine> engine_;
 };
 

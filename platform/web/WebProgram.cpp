@@ -13,18 +13,16 @@
 #include "platform/content/ContentRoot.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
-#include "platform/headless/RecordingAudio.h"
-#include "platform/headless/Screenshot.h"
 #include "platform/input/BackKey.h"
 #include "platform/log/Log.h"
 #include "platform/program/Program.h"
-#include "platform/program/ScenarioRunner.h"
+#include "platform/program/ScenarioHost.h"
 #include "platform/program/Session.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/sdl/SdlAudio.h"
+#include "platform/audio/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/web/WebDevice.h"
-#include "platform/web/WebFileSystem.h"
+#include "platform/device/web/WebDevice.h"
+#include "platform/files/web/WebFileSystem.h"
 #include "platform/web/WebPaths.h"
 
 namespace Platform {
@@ -47,18 +45,14 @@ std::string PageParameter(const char* name) {
 // A scenario named by the address (?scenario=NAME) from the files the test driver put
 // in the page. It plays on a throw-away data folder in memory: the player's saves in
 // the browser are never opened, so an address cannot touch them.
-int RunScenario(const std::string& name) {
+int RunScenario(ScenarioHost& scenarios, const std::string& name) {
     int code = 2;
     if (name.find("..") != std::string::npos || name.front() == '/') {
         Log::Error("scenario: '" + name + "' is not a name inside the scenario folder");
     } else {
         SessionSettings settings;
         settings.dataDir = WebPaths::kScenarioData;
-        Session session(settings, [] { return std::make_unique<RecordingAudio>(); });
-        ScenarioRunner runner(session);
-        Screenshot shots;
-        runner.screenshot = [&shots](Engine& engine, const std::string& path) { return shots.Write(engine, path); };
-        code = runner.RunFile(std::string(WebPaths::kScenarios) + "/" + name);
+        code = scenarios.Play(settings, std::string(WebPaths::kScenarios) + "/" + name);
     }
     tworooms_scenario_done(code);
     return code;
@@ -85,6 +79,7 @@ void Frame(void* argument) {
 }
 
 WebGame* g_game = nullptr;  // the game of the page, once started
+ScenarioHost* g_scenarios = nullptr;  // the program's test kit, for the probe
 
 int RunGame() {
     WebGame* game = g_game = new WebGame;  // lives as long as the page
@@ -121,15 +116,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) 
     const std::string text = request ? request : "";
     if (!g_game || !g_game->session || !g_game->session->GetEngine()) return (answer = "not started").c_str();
     Engine& engine = *g_game->session->GetEngine();
-    ScenarioRunner runner(*g_game->session);
     if (text.rfind("point ", 0) == 0) {
         std::string why;
-        SceneObject* object = runner.FindObject(text.substr(6), why);
+        SceneObject* object = g_scenarios->Find(*g_game->session, text.substr(6), why);
         if (!object) return (answer = why).c_str();
         Vec2 at = g_game->window.CurrentLetterbox(engine).ToOutput(engine.Input().ScreenCenterOf(*object));
         answer = std::to_string(at.x) + " " + std::to_string(at.y);
     } else if (text.rfind("check ", 0) == 0) {
-        answer = runner.RunText(text.substr(6), "probe") == 0 ? "ok" : "failed: " + text.substr(6);
+        answer = g_scenarios->Check(*g_game->session, text.substr(6)) ? "ok" : "failed: " + text.substr(6);
     } else if (text.rfind("frames ", 0) == 0 || text.rfind("copies ", 0) == 0) {
         const bool copies = text[0] == 'c';
         const int count = std::clamp(std::atoi(text.c_str() + 7), 1, 10000);
@@ -158,13 +152,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) 
     return answer.c_str();
 }
 
-int Program::Main(int, const char* const*) {
+int Program::Main(int, const char* const*, ScenarioHost& scenarios) {
+    g_scenarios = &scenarios;
     ContentRoot::SetFolder(WebPaths::kContent);
     ContentRoot::SetGeneratedFolder(WebPaths::kGenerated);
     // The page has the content's documents as the pack alone (no YAML is packaged).
     ContentFiles::UsePack(std::string(WebPaths::kGenerated) + "/content.pack");
     const std::string scenario = PageParameter("scenario");
-    if (!scenario.empty()) return RunScenario(scenario);
+    if (!scenario.empty()) return RunScenario(scenarios, scenario);
     return RunGame();
 }
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/headless/FixedDevice.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HitTester.h"
 #include "platform/ui/Image.h"

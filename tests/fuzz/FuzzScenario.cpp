@@ -9,7 +9,8 @@
 
 #include "platform/PlatformRegistration.h"
 #include "platform/log/Log.h"
-#include "platform/program/ScenarioRunner.h"
+#include "testkit/platform/PlatformTestkit.h"
+#include "testkit/platform/ScenarioRunner.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::string Quoted(const std::string& word) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Platform::RegisterPlatformTypes();
+    Platform::RegisterPlatformTestkit();
     static const bool quiet = (Platform::Log::SetQuiet(true), true);
     (void)quiet;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

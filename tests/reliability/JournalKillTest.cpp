@@ -27,9 +27,10 @@
 #include "platform/files/Files.h"
 #include "platform/files/SaveJournal.h"
 #include "platform/log/Log.h"
-#include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
-#include "platform/services/SilentAudio.h"
+#include "platform/audio/headless/SilentAudio.h"
+#include "testkit/game/GameTestkit.h"
+#include "testkit/platform/ScenarioRunner.h"
 #include "tests/reliability/ChildProcess.h"
 #include "tests/reliability/KillingFileSystem.h"
 #include "tests/reliability/ScratchFolder.h"
@@ -276,6 +277,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Quince::RegisterEveryLayer();
+    Quince::RegisterTestkit();
     Platform::Session::SetFirstScene("ATTScene");
     Platform::Log::SetQuiet(true);
     Reliability::ScratchFolder scratch("journal-kill");

@@ -62,6 +62,48 @@ TEST(SolverGraph, APlaceReachedByWalkingWithAnItemStandsInForThePlaceWithNothing
     // Reached later in a way that is expanded: then it is explored after all.
     graph.Add(shelf, "coin", "1", "p0", "shelf, holding Coin", false, "", explore);
     EXPECT_TRUE(explore);
+    // A progress reached holding the item (a coin put in and kept selected) has no
+    // place with nothing held: walking on from it is explored as it is.
+    const int kept = Reach(graph, holding, "slot", "p1", "desk, holding Coin");
+    graph.Add(kept, "right", "1", "p1", "shelf, holding Coin", false, "shelf", explore);
+    EXPECT_TRUE(explore);
+}
+
+TEST(SolverGraph, ATapLeftOutWithAnItemHeldLeadsWhereItLedWithNothingHeldTheItemStillHeld) {
+    EXPECT_EQ(HeldIn("room 1, view Desk, holding Coin, detail of Coin"), "Coin");
+    EXPECT_EQ(HeldIn("room 1, view Desk"), "");
+    EXPECT_EQ(WithoutHolding("room 1, view Desk, holding Coin, detail of Coin"), "room 1, view Desk, detail of Coin");
+    EXPECT_EQ(WithHolding("room 1, view Shelf, detail of Key", "Coin"), "room 1, view Shelf, holding Coin, detail of Key");
+    EXPECT_EQ(WithHolding("room 2, view Kitchen", "Coin"), "room 2, view Kitchen, holding Coin");
+
+    StateGraph graph;
+    const std::string p0 = "F=F;\n1:Coin:1,\n2:";
+    const std::string p1 = "F=T;\n1:Coin:1,\n2:";
+    const int desk = Reach(graph, -1, "", p0, "room 1, view Desk");
+    const int lever = Reach(graph, desk, "lever", p1, "room 1, view Desk");    // asked for no selection
+    const int other = Reach(graph, desk, "switch", p0, "room 2, view Kitchen"); // into the other room
+    const int held = Reach(graph, desk, "coin", p0, "room 1, view Desk, holding Coin");
+    const int leverHeld = Reach(graph, lever, "coin", p1, "room 1, view Desk, holding Coin");
+    Reach(graph, leverHeld, "door", "", "the goal", true);
+    // Left out at `held`: the lever leads to p1 with the coin still held; the switch shows
+    // the other room (the hidden room's selection is no part of a state).
+    graph.AddKnown(held, lever, "Coin");
+    graph.AddKnown(held, other, "Coin");
+    EXPECT_EQ(graph.ResolveKnown(), 0);
+    const auto can = graph.CanClear();
+    EXPECT_TRUE(can[static_cast<size_t>(held)]);
+    EXPECT_FALSE(can[static_cast<size_t>(other)]);
+    bool knownToOther = false;
+    for (const Edge& edge : graph.Edges()) knownToOther = knownToOther || (edge.known && edge.from == held && edge.to == other);
+    EXPECT_TRUE(knownToOther);
+    // A walkthrough replays played taps only: the way to the goal goes by the lever first.
+    const auto path = graph.PathTo(static_cast<int>(graph.Nodes().size()) - 1, graph.ShortestParents());
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_EQ(graph.Move(path[0].move), "lever");
+    // A place never explored is counted, not guessed.
+    const int unexplored = Reach(graph, desk, "far", p0, "room 1, view Far");
+    graph.AddKnown(held, unexplored, "Coin");
+    EXPECT_EQ(graph.ResolveKnown(), 1);
 }
 
 TEST(SolverInputs, AKeypadKeepsOnlyTheLongestEndOfItsInputThatBeginsACode) {

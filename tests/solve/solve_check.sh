@@ -3,10 +3,14 @@
 #   solve_check.sh clean   SOLVER GAME CONTENT WORK   the room as it is: the goal is
 #       reachable, no soft-lock, and the walkthrough it writes passes as a scenario
 #   solve_check.sh planted SOLVER GAME CONTENT WORK   a copy of the content in which the
-#       pedestal keeps the coin for good: the solver must fail with that soft-lock, and
+#       pedestal keeps the coin for good (a needed item consumed by the wrong gimmick,
+#       which no abstraction may hide): the solver must fail with that soft-lock, and
 #       the shortest tap sequence into it must end by setting the coin on the pedestal
+#   solve_check.sh story SOLVER GAME CONTENT WORK SETUP ROOM   the story from a
+#       checkpoint setup, tapping in room ROOM only: the ending is reachable, no
+#       soft-lock, and the walkthrough passes as a scenario
 set -euo pipefail
-mode=$1 solver=$2 game=$3 content=$4 work=$5
+mode=$1 solver=$2 game=$3 content=$4 work=$5 setup=${6:-} room=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work"
 goal=(--goal-item Key --goal-item Coin)
@@ -32,11 +36,18 @@ case "$mode" in
     first="$work/softlocks/softlock_1.scn"
     taps=$(grep '^tap ' "$first" | sed 's#.*/##')
     echo "taps into the first soft-lock: $(echo $taps)"
-    expected="VM__Keypad QI__Code_2 QI__Code_4 QI__Code_1 IO__Coin I__Coin Right AI__Pedestal"
+    expected="VM__Keypad QI__Code_2 QI__Code_4 QI__Code_1 IO__Coin Right I__Coin AI__Pedestal"
     [ "$(echo $taps)" = "$expected" ] || { echo "expected the taps: $expected"; exit 1; }
     # The sequence plays in the game: the coin has left the hand for the pedestal.
     printf 'expect-item 1 Coin 0\nexpect-flag AttachPedestal true\nexpect-flag PedestalItem "Coin"\n' >> "$first"
     "$game" --headless --content "$work/content" --data-dir "$work/data" --script "$first"
     ;;
-  *) echo "usage: solve_check.sh clean|planted SOLVER GAME CONTENT WORK" >&2; exit 2 ;;
+  story)
+    "$solver" --setup "$here/$setup" --room "$room" --jobs 2 --walkthrough "$work/walkthrough.scn" \
+      --softlocks "$work/softlocks" | tee "$work/solve.txt"
+    grep -q "^the ending is reachable" "$work/solve.txt"
+    grep -q "^soft-locks: 0 " "$work/solve.txt"
+    "$game" --headless --data-dir "$work/data" --script "$work/walkthrough.scn"
+    ;;
+  *) echo "usage: solve_check.sh clean|planted|story SOLVER GAME CONTENT WORK [SETUP ROOM]" >&2; exit 2 ;;
 esac

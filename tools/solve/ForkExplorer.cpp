@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <semaphore.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -11,16 +12,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
 
-#include "platform/headless/RecordingAudio.h"
-#include "platform/program/ScenarioRunner.h"
+#include "testkit/platform/RecordingAudio.h"
+#include "testkit/platform/ScenarioRunner.h"
 #include "tools/solve/GameProbe.h"
 #include "tools/solve/InputFlags.h"
+#include "tools/solve/LiveGimmicks.h"
 
 namespace Solve {
 namespace {
@@ -52,6 +55,14 @@ std::vector<std::string> Fields(const std::string& message) {
     return fields;
 }
 
+// A game process ends with the one it was forked from: a stopped search (the
+// coordinator killed, a time limit) leaves no fork waiting for its turn.
+void DieWithParent() {
+    const pid_t parent = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) _exit(3);
+}
+
 sockaddr_un AddressFor(pid_t coordinator) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -74,9 +85,27 @@ public:
     void Start() {
         if (!Connect()) _exit(3);
         probe_.Settle();
-        if (Platform::Engine* engine = probe_.Engine()) inputs_.Gather(*engine);
+        if (Platform::Engine* engine = probe_.Engine()) {
+            inputs_.Gather(*engine);
+            live_.Gather(*engine);
+        }
+        inputs_.UseLiveness(&live_);
         probe_.UseInputs(&inputs_);
-        if (std::getenv("TWOROOMS_SOLVE_TRACE")) std::fprintf(stderr, "inputs: %s\n", inputs_.Describe().c_str());
+        probe_.UseLiveness(&live_);
+        if (std::getenv("TWOROOMS_SOLVE_TRACE"))
+        {
+            std::string spent;
+            for (const auto& [path, item] : probe_.SpentItemTaps(live_)) spent += " " + item;
+            // Why each held item is live, from "A:1,B:2,|C:1,".
+            std::istringstream held(probe_.HeldItems());
+            for (std::string entry; std::getline(held, entry, ',');) {
+                entry = entry.substr(entry.find('|') + 1);
+                if (const size_t colon = entry.find(':'); colon != std::string::npos)
+                    spent += "; " + entry.substr(0, colon) + ": " + live_.WhyLive(entry.substr(0, colon));
+            }
+            std::fprintf(stderr, "inputs: %s; %s; spent items:%s\n", inputs_.Describe().c_str(),
+                         live_.Describe().c_str(), spent.c_str());
+        }
         for (const std::string& path : probe_.TappedGimmicks()) Send(socket_, "G\t" + path);
         int id = -1;
         if (Report(-1, nullptr, "", "0", id)) Explore(id, 1);
@@ -98,7 +127,8 @@ private:
     void GiveTurn() { ::sem_post(turns_); }
 
     // Sends the state reached; true when this process is to explore from it.
-    bool Report(int from, const GameState* before, const std::string& path, const std::string& frames, int& id) {
+    bool Report(int from, const GameState* before, const std::string& path, const std::string& frames, int& id,
+                bool usedSelection = true) {
         const GameState state = probe_.Read();
         if (!state.inGame && !state.cleared) return false;  // left for the title: no state of the game
         // Walking while holding an item leads where walking first and picking the
@@ -112,19 +142,44 @@ private:
         }
         std::ostringstream message;
         message << "S\t" << from << '\t' << (state.cleared ? 1 : 0) << '\t' << frames << '\t' << path << '\t'
-                << state.progress << '\t' << state.position << '\t' << standIn;
+                << state.progress << '\t' << state.position << '\t' << standIn << '\t' << (usedSelection ? 1 : 0);
         std::string reply;
         if (!Send(socket_, message.str()) || Receive(socket_, reply) != 1) _exit(3);
         const auto fields = Fields(reply);
-        if (fields.size() != 2) _exit(3);
+        if (fields.size() < 2) _exit(3);
         id = std::stoi(fields[0]);
+        // The taps whose outcome with the item held is known from the same place with
+        // nothing held (they never asked for the selection there).
+        skip_.clear();
+        if (fields.size() > 2) {
+            std::istringstream paths(fields[2]);
+            for (std::string skipped; std::getline(paths, skipped, '\n');) skip_.insert(skipped);
+        }
         return fields[1] == "1" && !state.cleared;
+    }
+
+    // The taps of the item strip come last: by then the other taps of the place have
+    // told whether they ask for the selection, which the places with an item held use.
+    static std::vector<TapMove> StripLast(std::vector<TapMove> moves) {
+        std::stable_partition(moves.begin(), moves.end(),
+                              [](const TapMove& move) { return move.path.find("/Items/Units/") == std::string::npos; });
+        return moves;
     }
 
     void Explore(int node, int depth) {
         const GameState here = probe_.Read();
+        const std::set<std::string> skip = std::move(skip_);
+        skip_.clear();
+        // Spent items are not picked up: nothing they could be used on is left.
+        const auto spent = probe_.SpentItemTaps(live_);
+        int spentLeft = 0;
         std::vector<std::pair<pid_t, std::string>> running;
-        for (const TapMove& move : probe_.Moves()) {
+        for (const TapMove& move : StripLast(probe_.Moves())) {
+            if (skip.count(move.path)) continue;
+            if (spent.count(move.path) && here.selected != spent.at(move.path)) {
+                ++spentLeft;
+                continue;
+            }
             if (static_cast<int>(running.size()) >= kChildrenAhead) WaitForOne(node, running);
             std::fflush(nullptr);
             const pid_t child = ::fork();
@@ -133,6 +188,7 @@ private:
                 continue;
             }
             if (child == 0) {
+                DieWithParent();
                 ::close(socket_);
                 if (!Connect()) _exit(3);
                 TakeTurn();
@@ -142,17 +198,19 @@ private:
                 if (std::getenv("TWOROOMS_SOLVE_TRACE"))
                     std::fprintf(stderr, "[%d] %s: %d frames -> %s\n", node, move.path.c_str(), frames,
                                  probe_.Read().position.c_str());
+                const bool used = probe_.LastTapUsedSelection();
                 if (const std::string dial = SteppedDial(flagsBefore, itemsBefore); !dial.empty())
-                    StepToComparedValue(node, here, move, dial, flagsBefore.at(dial), std::to_string(frames), depth);
+                    StepToComparedValue(node, here, move, dial, flagsBefore.at(dial), std::to_string(frames), depth,
+                                        used);
                 int id = -1;
-                if (Report(node, &here, move.path, std::to_string(frames), id)) Explore(id, depth + 1);
+                if (Report(node, &here, move.path, std::to_string(frames), id, used)) Explore(id, depth + 1);
                 GiveTurn();
                 _exit(0);
             }
             running.emplace_back(child, move.path);
         }
         while (!running.empty()) WaitForOne(node, running);
-        Send(socket_, "D\t" + std::to_string(depth));
+        Send(socket_, "D\t" + std::to_string(depth) + "\t" + std::to_string(spentLeft));
     }
 
     // The dial whose flag alone the last tap changed, to a value no closed lock
@@ -173,24 +231,27 @@ private:
     // shows a value a closed lock compares it with, and reports that as one move from
     // `node` (the tap repeated); nothing when the dial comes round to where it began.
     void StepToComparedValue(int node, const GameState& here, const TapMove& move, const std::string& dial,
-                             const std::string& start, std::string frames, int depth) {
+                             const std::string& start, std::string frames, int depth, bool used) {
         std::fflush(nullptr);
         const pid_t child = ::fork();
         if (child < 0) return;
         if (child == 0) {
+            DieWithParent();
             ::close(socket_);
             if (!Connect()) _exit(3);
             for (int taps = 2; taps <= kMaxDialSteps; ++taps) {
                 const auto flags = probe_.RawFlags();
                 const std::string items = probe_.HeldItems();
                 frames += "," + std::to_string(probe_.Play(move));
+                used = used || probe_.LastTapUsedSelection();
                 const auto now = probe_.RawFlags();
                 auto value = now.find(dial);
                 if (value == now.end() || value->second == start) break;
                 // On while the step only turned the dial to another value no lock compares.
                 if (SteppedDial(flags, items) == dial) continue;
                 int id = -1;
-                if (Report(node, &here, move.path + "*" + std::to_string(taps), frames, id)) Explore(id, depth + 1);
+                if (Report(node, &here, move.path + "*" + std::to_string(taps), frames, id, used))
+                    Explore(id, depth + 1);
                 break;
             }
             _exit(0);
@@ -222,6 +283,8 @@ private:
     int socket_ = -1;
     GameProbe probe_;
     InputFlags inputs_;
+    LiveGimmicks live_;
+    std::set<std::string> skip_;  // for the node just reported
 };
 
 }  // namespace
@@ -237,11 +300,19 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         ++stats.taps;
         if (!fields[4].empty()) stats.tapped.insert(fields[4].substr(0, fields[4].rfind('*')));
         bool explore = false;
-        const int id = graph.Add(std::stoi(fields[1]), fields[4], fields[3], fields[5], fields[6],
-                                 fields[2] == "1", fields.size() > 7 ? fields[7] : std::string(), explore);
+        const int from = std::stoi(fields[1]);
+        const int id = graph.Add(from, fields[4], fields[3], fields[5], fields[6], fields[2] == "1",
+                                 fields.size() > 7 ? fields[7] : std::string(), explore);
+        if (from >= 0) taps_[from][fields[4]] = {fields.size() <= 8 || fields[8] != "0", id};
         if (explore && static_cast<int>(graph.Nodes().size()) > settings_.maxNodes) {
             stats.truncated = true;
             explore = false;
+        }
+        std::string skipped;
+        if (explore) skipped = KnownWithNothingHeld(id, graph, stats);
+        if (!skipped.empty()) {
+            Send(connection, std::to_string(id) + "\t1\t" + skipped);
+            return true;
         }
         if (settings_.progress && stats.taps % 5000 == 0)
             std::fprintf(stderr, "solve: %ld taps, %zu states, %zu progress states\n", stats.taps, graph.Nodes().size(),
@@ -251,12 +322,33 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         stats.crashes.push_back("after state " + fields[1] + ", tap " + fields[2] + ": " + fields[3]);
     } else if (fields[0] == "G" && fields.size() == 2) {
         stats.gimmicks.push_back(fields[1]);
-    } else if (fields[0] == "D" && fields.size() == 2) {
+    } else if (fields[0] == "D" && fields.size() == 3) {
         stats.deepest = std::max(stats.deepest, std::stoi(fields[1]));
+        stats.spentTaps += std::stol(fields[2]);
     } else if (fields[0] == "F") {
         why = fields.size() > 1 ? fields[1] : "the game did not start";
     }
     return true;
+}
+
+std::string ForkExplorer::KnownWithNothingHeld(int node, StateGraph& graph, ExploreStats& stats) {
+    const Node& held = graph.Nodes()[static_cast<size_t>(node)];
+    const std::string item = HeldIn(held.position);
+    if (item.empty() || !held.standIn.empty()) return {};
+    const int bare = graph.Find(held.progress, WithoutHolding(held.position));
+    auto known = bare < 0 ? taps_.end() : taps_.find(bare);
+    if (known == taps_.end()) return {};
+    std::set<std::string> skipped;
+    for (const auto& [path, tap] : known->second)
+        if (!tap.usedSelection && path.find('*') == std::string::npos) skipped.insert(path);
+    std::string list;
+    for (const auto& [path, tap] : known->second) {
+        if (!skipped.count(path.substr(0, path.find('*')))) continue;
+        graph.AddKnown(node, tap.to, item);
+        ++stats.knownTaps;
+        if (path.find('*') == std::string::npos) list += (list.empty() ? "" : "\n") + path;
+    }
+    return list;
 }
 
 void ForkExplorer::Serve(int listener, pid_t game, StateGraph& graph, ExploreStats& stats, std::string& why) {
@@ -316,6 +408,7 @@ bool ForkExplorer::Run(const Platform::SessionSettings& session, const StartGame
         return false;
     }
     if (game == 0) {
+        DieWithParent();
         ::close(listener);
         ::sem_wait(turns);
         Platform::Session sessionOfGame(session, [] { return std::make_unique<Platform::RecordingAudio>(); });
@@ -329,6 +422,7 @@ bool ForkExplorer::Run(const Platform::SessionSettings& session, const StartGame
         _exit(0);
     }
     Serve(listener, game, graph, stats, why);
+    stats.unresolvedKnown = graph.ResolveKnown();
     ::close(listener);
     ::munmap(shared, sizeof(sem_t));
     if (!why.empty()) return false;

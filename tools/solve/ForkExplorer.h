@@ -8,6 +8,7 @@
 // process over a connection of its own.
 #include <functional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class GameProbe;
 
 struct ExploreStats {
     long taps = 0;        // taps tried
+    long knownTaps = 0;   // taps left out with an item held: known from the place with nothing held
+    int unresolvedKnown = 0;
+    long spentTaps = 0;   // taps that would have picked up a spent item, left out  // of those, the ones whose place was never explored
     int deepest = 0;      // longest chain of forks alive at once
     bool truncated = false;
     std::vector<std::string> crashes;  // taps after which the game process died
@@ -54,8 +58,17 @@ public:
 private:
     void Serve(int listener, pid_t game, StateGraph& graph, ExploreStats& stats, std::string& why);
     bool Handle(int connection, StateGraph& graph, ExploreStats& stats, std::string& why);
+    // For a place with an item held: the taps (one per line) that asked for no selection
+    // in the same place with nothing held; their outcomes are added to the graph as known.
+    std::string KnownWithNothingHeld(int node, StateGraph& graph, ExploreStats& stats);
 
+    struct TapOutcome {
+        bool usedSelection = true;
+        int to = -1;
+    };
     ExploreSettings settings_;
+    // Per node, the outcome of each tap tried from it (by object path, "*k" when repeated).
+    std::unordered_map<int, std::unordered_map<std::string, TapOutcome>> taps_;
 };
 
 }  // namespace Solve

@@ -16,13 +16,14 @@
 #include "core/main/EscGameMain.h"
 #include "core/main/GameToucher.h"
 #include "core/views/ViewMain.h"
-#include "game/monkey/RoomInvariants.h"
-#include "tools/solve/InputFlags.h"
 #include "game/room/RoomSceneInit.h"
 #include "platform/engine/Engine.h"
-#include "platform/program/ScenarioRunner.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "testkit/game/RoomInvariants.h"
+#include "testkit/platform/ScenarioRunner.h"
+#include "tools/solve/InputFlags.h"
+#include "tools/solve/LiveGimmicks.h"
 
 namespace Solve {
 namespace {
@@ -53,7 +54,7 @@ std::string FlagText(const Ember::FlagValue& value) {
     return '"' + std::get<std::string>(value) + '"';
 }
 
-std::string FlagsOf(EG::EscGameMain& room, const InputFlags* inputs) {
+std::string FlagsOf(EG::EscGameMain& room, const InputFlags* inputs, const LiveGimmicks* live) {
     EG::FlagMain* flags = room.GetFlagMain();
     if (!flags || !flags->GetFlags()) return "-";
     std::vector<std::string> entries;
@@ -61,6 +62,7 @@ std::string FlagsOf(EG::EscGameMain& room, const InputFlags* inputs) {
         std::string value = FlagText(entry.second);
         if (inputs && std::holds_alternative<std::string>(entry.second))
             value = '"' + inputs->Abstract(entry.first, std::get<std::string>(entry.second)) + '"';
+        if (live && !live->Decides(entry.first)) value = "·";
         entries.push_back(entry.first + "=" + value);
     }
     std::sort(entries.begin(), entries.end());
@@ -136,7 +138,7 @@ GameState GameProbe::Read() const {
         state.position = "the goal, room 1 holding " + ItemsOf(*rooms.front().main);
         return state;
     }
-    state.progress = FlagsOf(*rooms.front().main, inputs_);
+    state.progress = FlagsOf(*rooms.front().main, inputs_, live_);
     for (size_t r = 0; r < rooms.size(); ++r) state.progress += "\n" + std::to_string(r + 1) + ":" + ItemsOf(*rooms[r].main);
     const bool shows2 = rooms.size() > 1 && rooms[1].init && rooms[1].init->RoomIsActive();
     state.position = shows2 ? "room 2, " : "room 1, ";
@@ -196,6 +198,20 @@ std::vector<TapMove> GameProbe::Moves() const {
         moves.push_back({(scene ? scene->Name() : std::string("?")) + ":/" + target->Path(), px});
     }
     return moves;
+}
+
+std::map<std::string, std::string> GameProbe::SpentItemTaps(const LiveGimmicks& live) const {
+    std::map<std::string, std::string> taps;
+    Platform::Engine* engine = runner_.GetEngine();
+    if (!engine) return taps;
+    for (const Room& room : Rooms(*engine)) {
+        EG::ItemMain* items = room.main->GetItemMain();
+        if (!items) continue;
+        const std::string scene = room.main->GetObject()->GetScene()->Name() + ":/";
+        for (const std::string& item : live.Spent(*items))
+            if (EG::ItemUnit* unit = items->GetUnit(item)) taps[scene + unit->GetObject()->Path()] = item;
+    }
+    return taps;
 }
 
 void GameProbe::GatherTouchers(Platform::Engine& engine) {
@@ -258,11 +274,14 @@ int GameProbe::Settle() {
 int GameProbe::Play(const TapMove& move) {
     Platform::Engine* engine = runner_.GetEngine();
     if (!engine) return 0;
+    const long usesBefore = EG::ItemMain::SelectionUses();
     engine->Input().Down(move.px);
     runner_.Frames(1);
     if (Platform::Engine* now = runner_.GetEngine()) now->Input().Up(move.px);
     runner_.Frames(1);
-    return Settle();
+    const int frames = Settle();
+    lastUsedSelection_ = EG::ItemMain::SelectionUses() != usesBefore;
+    return frames;
 }
 
 }  // namespace Solve

@@ -24,6 +24,7 @@ class SceneToucher;
 namespace Solve {
 
 class InputFlags;
+class LiveGimmicks;
 
 // The progress of the game (what decides what can still happen) and the player's
 // place in it (which room, which view, what is selected, which item's detail is open).
@@ -61,6 +62,8 @@ public:
 
     // Input flags are told apart only as far as `inputs` says (all of them when null).
     void UseInputs(const InputFlags* inputs) { inputs_ = inputs; }
+    // Flags that decide nothing now are left out of the progress (see LiveGimmicks::Decides).
+    void UseLiveness(const LiveGimmicks* live) { live_ = live; }
     void SetGoal(Goal goal) { goal_ = std::move(goal); }
     GameState Read() const;
     Platform::Engine* Engine() const;
@@ -70,6 +73,9 @@ public:
     // Every element a finger could tap now, nothing covering its centre (the advert
     // banner left out: it does nothing in play).
     std::vector<TapMove> Moves() const;
+    // The taps on the item strip that pick up a spent item (see LiveGimmicks), and the
+    // items, by path.
+    std::map<std::string, std::string> SpentItemTaps(const LiveGimmicks& live) const;
     // The objects of the rooms that carry a gimmick a finger works (not locks, time
     // lags, flag-driven visibility, flag inputs or movies, which other gimmicks run).
     std::vector<std::string> TappedGimmicks() const;
@@ -77,6 +83,9 @@ public:
     // sequences have run out (or a limit is reached); returns the frames played
     // after the tap's release.
     int Play(const TapMove& move);
+    // Whether the last Play asked for a room's selection (or changed it): a tap that
+    // did not does the same whatever is selected.
+    bool LastTapUsedSelection() const { return lastUsedSelection_; }
     // Plays frames until idle, as after a tap; returns the frames played.
     int Settle();
 
@@ -89,8 +98,10 @@ private:
     Platform::ScenarioRunner& runner_;
     bool exploreInterface_ = false;
     const InputFlags* inputs_ = nullptr;
+    const LiveGimmicks* live_ = nullptr;
     Goal goal_;
     std::string onlyRoom_;
+    bool lastUsedSelection_ = true;
     std::vector<const void*> scenes_;
     std::vector<EG::GameToucher*> roomTouchers_;
     std::vector<Ember::SceneToucher*> sceneTouchers_;

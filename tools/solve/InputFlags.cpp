@@ -8,6 +8,7 @@
 #include "game/gimmicks/WallRackGimmick.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
+#include "tools/solve/LiveGimmicks.h"
 
 namespace Solve {
 
@@ -28,7 +29,7 @@ void InputFlags::Gather(Platform::Engine& engine) {
                 if (Compared* compared = ComparedBy(group)) compared->locks.push_back(lock);
         for (EG::FlagActiveGimmick* shown : scene->FindComponents<EG::FlagActiveGimmick>(true))
             for (const EG::FlagEqualGroup& group : shown->factorFlags.groups)
-                if (Compared* compared = ComparedBy(group)) compared->shown = true;
+                if (Compared* compared = ComparedBy(group)) compared->shown.push_back(shown);
     }
 }
 
@@ -40,7 +41,8 @@ InputFlags::Compared* InputFlags::ComparedBy(const EG::FlagEqualGroup& group) {
 }
 
 bool InputFlags::AllOpen(const Compared& compared) const {
-    if (compared.shown) return false;
+    for (const EG::FlagActiveGimmick* shown : compared.shown)
+        if (!live_ || live_->Matters(*shown)) return false;
     for (EG::UnlockerGimmick* lock : compared.locks)
         if (!lock->IsUnlocked()) return false;
     return true;

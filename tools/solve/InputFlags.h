@@ -10,8 +10,9 @@
 // only the longest end of the input that begins a compared code, so that is what
 // the search keeps (exact, and at most the code's length + 1 values).
 // Values are "compared" by locks (UnlockerGimmick) and by what flags show or hide
-// (FlagActiveGimmick). Once every lock that compares an input is open, and nothing
-// else compares it, its value no longer matters (·).
+// (FlagActiveGimmick). Once every lock that compares an input is open, and every part
+// shown by it holds no live gimmick any more (see LiveGimmicks), its value no longer
+// matters (·).
 #include <map>
 #include <set>
 #include <string>
@@ -21,14 +22,19 @@ namespace Platform {
 class Engine;
 }
 namespace EG {
+class FlagActiveGimmick;
 class UnlockerGimmick;
 struct FlagEqualGroup;
 }
 
 namespace Solve {
 
+class LiveGimmicks;
+
 class InputFlags {
 public:
+    // What decides whether a part shown by an input still matters (none: it always does).
+    void UseLiveness(const LiveGimmicks* live) { live_ = live; }
     // Finds the inputs and the locks of the loaded rooms.
     void Gather(Platform::Engine& engine);
 
@@ -46,7 +52,7 @@ private:
     struct Compared {
         std::set<std::string> values;
         std::vector<EG::UnlockerGimmick*> locks;
-        bool shown = false;  // also compared by what is shown or hidden (never done with)
+        std::vector<const EG::FlagActiveGimmick*> shown;  // parts shown or hidden by it
     };
     bool AllOpen(const Compared& compared) const;
     // The comparison a group makes of an input, added to what is compared (null: none).
@@ -55,6 +61,7 @@ private:
     std::set<std::string> dials_;
     std::set<std::string> queues_;
     std::map<std::string, Compared> compared_;
+    const LiveGimmicks* live_ = nullptr;
 };
 
 }  // namespace Solve

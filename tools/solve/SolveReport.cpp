@@ -124,7 +124,16 @@ std::string SolveReport::Summary() const {
     std::ostringstream out;
     out << "states: " << nodes.size() << " (" << graph_.Progresses().size() << " progress states; a state is a progress"
         << " and the player's room, view, selection and open detail)\n";
-    out << "moves: " << graph_.Edges().size() << " between states, " << stats_.taps << " taps tried\n";
+    out << "abstractions (each sound, see docs/solver.md): walking with an item held stands in for walking first;"
+           " dials told apart as compared or other values; keypads by the end of their input that begins a code;"
+           " inputs left out once their locks are open and their shown parts hold no live gimmick; spent items not"
+           " picked up; taps that asked for no selection with nothing held not played again with an item held;"
+           " the hole's passer and an empty place's item left out\n";
+    out << "moves: " << graph_.Edges().size() << " between states, " << stats_.taps << " taps tried, "
+        << stats_.knownTaps << " taps with an item held left out (they asked for no selection with nothing held"
+        << " there: their outcome is known" << (stats_.unresolvedKnown ? ", " + std::to_string(stats_.unresolvedKnown) +
+                                                 " of them into places never explored" : std::string())
+        << "), " << stats_.spentTaps << " taps picking up a spent item left out\n";
     out << "time: " << seconds_ << " s, " << (seconds_ > 0 ? static_cast<double>(stats_.taps) / seconds_ : 0)
         << " taps per second; " << (nodes.empty() ? 0 : graph_.KeyBytes() / nodes.size())
         << " bytes of key per state; deepest chain of forks " << stats_.deepest << "\n";
@@ -142,6 +151,16 @@ std::string SolveReport::Summary() const {
             << Describe(nodes[static_cast<size_t>(node)].progress) << "\n";
     }
     if (softLocks_.size() > kListed) out << "  ... and " << softLocks_.size() - kListed << " more\n";
+    // Places stuck although other places of their progress are not (the way on leaves
+    // the room tapped in, or the place was reached only through a known move).
+    size_t stuckPlaces = 0;
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        if (nodes[n].cleared || canClear_[n] || !nodes[n].standIn.empty()) continue;
+        if (std::find(softLocks_.begin(), softLocks_.end(), static_cast<int>(n)) != softLocks_.end()) continue;
+        if (stuckPlaces++ < 3)
+            out << "  a place that cannot reach the end: progress " << nodes[n].progress << ", " << nodes[n].position
+                << "\n";
+    }
     // Flags that keep their start value in every reachable progress.
     if (!graph_.Progresses().empty()) {
         const auto start = FlagsOf(graph_.Progresses().front());

@@ -5,14 +5,81 @@
 
 namespace Solve {
 
+namespace {
+const std::string kHolding = ", holding ";
+const std::string kDetail = ", detail of ";
+
+std::string RoomOf(const std::string& position) { return position.substr(0, position.find(',')); }
+
+// Whether the progress's items line of `room` ("room 1" -> "\n1:") lists `item`.
+bool Holds(const std::string& progress, const std::string& room, const std::string& item) {
+    const std::string tag = "\n" + room.substr(room.rfind(' ') + 1) + ":";
+    const size_t at = progress.find(tag);
+    if (at == std::string::npos) return false;
+    const size_t start = at + tag.size();
+    const std::string line = "," + progress.substr(start, progress.find('\n', start) - start);
+    return line.find("," + item + ":") != std::string::npos;
+}
+}  // namespace
+
+std::string HeldIn(const std::string& position) {
+    const size_t at = position.find(kHolding);
+    if (at == std::string::npos) return {};
+    const size_t start = at + kHolding.size();
+    return position.substr(start, position.find(',', start) - start);
+}
+
+std::string WithoutHolding(const std::string& position) {
+    const std::string item = HeldIn(position);
+    if (item.empty()) return position;
+    std::string bare = position;
+    bare.erase(bare.find(kHolding), kHolding.size() + item.size());
+    return bare;
+}
+
+std::string WithHolding(const std::string& position, const std::string& item) {
+    std::string held = WithoutHolding(position);
+    const size_t detail = held.find(kDetail);
+    held.insert(detail == std::string::npos ? held.size() : detail, kHolding + item);
+    return held;
+}
+
+int StateGraph::ResolveKnown() {
+    int unresolved = 0;
+    for (const KnownTap& tap : known_) {
+        const Node& to = nodes_[static_cast<size_t>(tap.to)];
+        const Node& from = nodes_[static_cast<size_t>(tap.from)];
+        int target = tap.to;
+        // Still held where the tap leaves the room shown (the hidden room's selection
+        // is no part of a state, as its view is not).
+        if (!to.cleared && RoomOf(to.position) == RoomOf(from.position) &&
+            Holds(progresses_[static_cast<size_t>(to.progress)], RoomOf(to.position), tap.item))
+            target = Find(to.progress, WithHolding(to.position, tap.item));
+        if (target < 0) {
+            ++unresolved;
+            continue;
+        }
+        if (target != tap.from) edges_.push_back({tap.from, target, -1, {}, true});
+    }
+    known_.clear();
+    return unresolved;
+}
+
 int StateGraph::Find(int progress, const std::string& position) const {
     auto at = nodeIds_.find(std::to_string(progress) + "|" + position);
     return at == nodeIds_.end() ? -1 : at->second;
 }
 
 int StateGraph::Add(int from, const std::string& move, const std::string& frames, const std::string& progress,
-                    const std::string& position, bool cleared, const std::string& standIn, bool& explore) {
+                    const std::string& position, bool cleared, std::string standIn, bool& explore) {
     explore = false;
+    // Walking first and picking the item up there needs the place walked from with
+    // nothing held (the item may not be put down: a progress reached holding it may
+    // have no place without it); without that place the walk is explored as it is.
+    if (!standIn.empty() && from >= 0) {
+        const Node& source = nodes_[static_cast<size_t>(from)];
+        if (source.progress < 0 || Find(source.progress, WithoutHolding(source.position)) < 0) standIn.clear();
+    }
     int id = cleared ? clearedNode_ : -1;
     if (!cleared) {
         auto [progressAt, newProgress] = progressIds_.emplace(progress, static_cast<int>(progresses_.size()));
@@ -44,7 +111,8 @@ int StateGraph::Add(int from, const std::string& move, const std::string& frames
 
 std::vector<int> StateGraph::ShortestParents() const {
     std::vector<std::vector<int>> out(nodes_.size());
-    for (size_t e = 0; e < edges_.size(); ++e) out[static_cast<size_t>(edges_[e].from)].push_back(static_cast<int>(e));
+    for (size_t e = 0; e < edges_.size(); ++e)
+        if (!edges_[e].known) out[static_cast<size_t>(edges_[e].from)].push_back(static_cast<int>(e));
     // Taps in the order of their names, so that among equally short ways the one
     // found does not depend on the order the search happened to run in.
     for (auto& edges : out)

@@ -14,7 +14,15 @@ struct Edge {
     int to = -1;
     int move = -1;       // index into moves: an object path, with "*k" when tapped k times
     std::string frames;  // frames played after each tap's release until idle, comma-separated
+    // Not played: the tap asked for no selection in the same place with nothing held,
+    // so its outcome with the item held is that one's, the item still held.
+    bool known = false;
 };
+
+// The parts of a place's text ("room 1, view Desk, holding Coin, detail of Coin").
+std::string HeldIn(const std::string& position);          // "Coin"; empty when nothing is held
+std::string WithoutHolding(const std::string& position);  // "room 1, view Desk, detail of Coin"
+std::string WithHolding(const std::string& position, const std::string& item);
 
 struct Node {
     int progress = -1;
@@ -31,9 +39,10 @@ public:
     // The node for this state, added when new. `from` is -1 for the start. `explore`
     // is set when the reporting process is to try the taps of the node (it is new, or
     // known but not yet expanded); a state reached by walking while holding an item
-    // is never expanded: `standIn` names the same place with nothing held.
+    // is never expanded: `standIn` names the same place with nothing held (kept only
+    // where the place walked from has a counterpart with nothing held).
     int Add(int from, const std::string& move, const std::string& frames, const std::string& progress, const std::string& position,
-            bool cleared, const std::string& standIn, bool& explore);
+            bool cleared, std::string standIn, bool& explore);
 
     const std::vector<Node>& Nodes() const { return nodes_; }
     const std::vector<Edge>& Edges() const { return edges_; }
@@ -41,7 +50,14 @@ public:
     const std::string& Move(int index) const { return moves_[static_cast<size_t>(index)]; }
     std::size_t KeyBytes() const { return keyBytes_; }
 
-    // Shortest tap sequences from the start: for each node the edge that first reached
+    // A tap left out at `from` (an item held there) whose outcome is `to` (reached
+    // from the place with nothing held) with `item` still held, where it still is.
+    void AddKnown(int from, int to, const std::string& item) { known_.push_back({from, to, item}); }
+    // Turns the taps left out into edges, once every node is in; returns how many found
+    // no node to lead to (the place they lead to was never explored).
+    int ResolveKnown();
+
+    // Shortest tap sequences from the start (over played taps only): for each node the edge that first reached
     // it in a breadth-first walk (-1 for the start and for nodes not reached).
     std::vector<int> ShortestParents() const;
     // The edges from the start to `node` along ShortestParents.
@@ -59,6 +75,11 @@ private:
     std::unordered_map<std::string, int> moveIds_;
     std::vector<std::string> moves_;
     std::vector<Edge> edges_;
+    struct KnownTap {
+        int from, to;
+        std::string item;
+    };
+    std::vector<KnownTap> known_;
     std::size_t keyBytes_ = 0;
     int clearedNode_ = -1;
 };

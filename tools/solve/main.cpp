@@ -19,7 +19,8 @@
 #include "platform/content/ContentRoot.h"
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
-#include "platform/program/ScenarioRunner.h"
+#include "testkit/game/GameTestkit.h"
+#include "testkit/platform/ScenarioRunner.h"
 #include "tools/solve/ForkExplorer.h"
 #include "tools/solve/MemoryFileSystem.h"
 #include "tools/solve/SolveReport.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
     Solve::MemoryFileSystem memory;
     Platform::Files::Install(&memory);
     Quince::RegisterEveryLayer();
+    Quince::RegisterTestkit();
     Platform::Session::SetFirstScene("ATTScene");
     Platform::SessionSettings settings;
     settings.language = options.lang;

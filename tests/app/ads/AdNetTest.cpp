@@ -22,7 +22,6 @@ using Platform::AdNetworkSettings;
 class AdNetTest : public ::testing::Test {
 protected:
     AdNetTest() {
-        AdNetworkSettings::Current() = {};
         config.unitID_AND_BN = "bn";
         config.unitID_AND_IS = "is";
         config.unitID_AND_RW = "rw";
@@ -30,8 +29,9 @@ protected:
     }
     ~AdNetTest() override {
         AdNet::Get().Reset();
-        AdNetworkSettings::Current() = {};
     }
+    // The settings of the engine's network (each test has an engine of its own).
+    AdNetworkSettings& Settings() { return dynamic_cast<Platform::SimulatedAdNetwork&>(live.engine.Ads()).Settings(); }
     Platform::SceneObject* Overlay() {
         for (Platform::SceneObject* root : live.scene->Roots())
             if (root->Name() == "AdOverlay" && !root->IsDestroyed()) return root;
@@ -86,8 +86,23 @@ TEST_F(AdNetTest, AClosedRewardIsReadyAgainOnlyAfterItsNewLoad) {
     EXPECT_TRUE(ads.RewardIsLoaded());
 }
 
+// The ad front belongs to the engine: a new engine (a game started again) begins with
+// none initialised and nothing loaded, whatever the one before had.
+TEST_F(AdNetTest, ANewEngineStartsWithAnAdFrontOfItsOwn) {
+    AdNet::Get().Init(config);
+    live.Wait(1.1f);
+    ASSERT_TRUE(AdNet::Get().RewardIsLoaded());
+    AdNet* first = &AdNet::Get();
+    {
+        AppTest::LiveScene second;
+        EXPECT_NE(&AdNet::Get(), first);
+        EXPECT_FALSE(AdNet::Get().DidInit());
+        EXPECT_FALSE(AdNet::Get().RewardIsLoaded());
+    }
+}
+
 TEST_F(AdNetTest, AFailedLoadIsTriedAgainAfterItsWait) {
-    AdNetworkSettings::Current().fillRate = 0;
+    Settings().fillRate = 0;
     AdNet& ads = AdNet::Get();
     ads.Init(config);
     live.Wait(1.1f);
@@ -98,7 +113,7 @@ TEST_F(AdNetTest, AFailedLoadIsTriedAgainAfterItsWait) {
     EXPECT_EQ(Overlay(), nullptr);
 
     // The first try again is 10 s after the failure; its load takes 1 s.
-    AdNetworkSettings::Current().fillRate = 1;
+    Settings().fillRate = 1;
     live.Wait(9.5f);
     EXPECT_FALSE(ads.RewardIsLoaded());
     EXPECT_EQ(Requests(Platform::AdKind::Rewarded), 1);

@@ -10,6 +10,7 @@
 #include "app/links/WebLink.h"
 #include "app/scene/ScriptableAppData.h"
 #include "app/text/ScriptableTextData.h"
+#include "platform/device/headless/FixedDevice.h"
 #include "platform/log/Log.h"
 #include "tests/app/AppTestSupport.h"
 

@@ -12,8 +12,8 @@
 #include "app/save/JsonSaveModel.h"
 #include "app/save/RecordFile.h"
 #include "app/save/ViewData.h"
-#include "platform/files/FaultyFileSystem.h"
 #include "platform/log/Log.h"
+#include "testkit/platform/FaultyFileSystem.h"
 #include "tests/app/save/SaveTestSupport.h"
 
 namespace {

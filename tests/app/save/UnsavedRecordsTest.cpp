@@ -6,8 +6,8 @@
 #include "app/save/ItemData.h"
 #include "app/save/JsonSaveModel.h"
 #include "app/save/ViewData.h"
-#include "platform/files/FaultyFileSystem.h"
 #include "platform/log/Log.h"
+#include "testkit/platform/FaultyFileSystem.h"
 #include "tests/app/save/SaveTestSupport.h"
 
 namespace {

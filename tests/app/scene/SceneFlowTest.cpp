@@ -10,6 +10,7 @@
 #include "app/scene/SceneMover.h"
 #include "app/scene/SceneToucher.h"
 #include "app/scene/SingletonComponent.h"
+#include "platform/device/headless/FixedDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"

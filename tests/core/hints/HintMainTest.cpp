@@ -15,8 +15,10 @@
 #include "core/main/EscGameMain.h"
 #include "core/main/UnitGetter.h"
 #include "platform/ads/AdNetworkSettings.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/SimulatedConsent.h"
+#include "platform/device/headless/FixedDevice.h"
 
 namespace {
 
@@ -44,7 +46,6 @@ FlagEqualGroup Equals(const std::string& key, bool value) {
 class HintMainTest : public CoreTest::CoreFixture, public ::testing::Test {
 protected:
     HintMainTest() {
-        Platform::AdNetworkSettings::Current() = {};
         Ember::AdNet::Get().Reset();
     }
     ~HintMainTest() override { Ember::AdNet::Get().Reset(); }
@@ -97,7 +98,11 @@ protected:
         conf.unitID_AND_IS = "is";
         conf.unitID_AND_RW = "rw";
         Ember::AdNet::Get().Init(conf);
-        Run(Platform::AdNetworkSettings::Current().loadSeconds + 0.1f);
+        Run(AdSettings().loadSeconds + 0.1f);
+    }
+    // The settings of the engine's network (each test has an engine of its own).
+    Platform::AdNetworkSettings& AdSettings() {
+        return dynamic_cast<Platform::SimulatedAdNetwork&>(engine.Ads()).Settings();
     }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) engine.Frame(1.0f / 60);
@@ -160,7 +165,7 @@ TEST_F(HintMainTest, WithoutNetworkOrReadyAdTheNoticeOpensAndNeverTheDialog) {
     struct Case { const char* name; bool offline; float fill; };
     for (Case c : {Case{"offline", true, 1.0f}, Case{"no fill", false, 0.0f}}) {
         SCOPED_TRACE(c.name);
-        Platform::AdNetworkSettings::Current().fillRate = c.fill;
+        AdSettings().fillRate = c.fill;
         Build();
         static_cast<Platform::FixedDevice&>(engine.GetDevice()).reachable = !c.offline;
         StartAds();
@@ -194,12 +199,12 @@ TEST_F(HintMainTest, DeclineAndEarlyCloseLeaveTheHintLockedWatchingToTheEndRunsT
     EXPECT_EQ(shown, 0);
     // The closed ad is followed by a new load, ready only once it has finished.
     EXPECT_FALSE(Ember::AdNet::Get().RewardIsLoaded());
-    Run(Platform::AdNetworkSettings::Current().loadSeconds + 0.1f);
+    Run(AdSettings().loadSeconds + 0.1f);
     ASSERT_TRUE(Ember::AdNet::Get().RewardIsLoaded());
 
     store->ShowHint(action);
     choices->Choose(1);
-    Run(Platform::AdNetworkSettings::Current().rewardSeconds + 0.1f);
+    Run(AdSettings().rewardSeconds + 0.1f);
     EXPECT_EQ(shown, 1);
     Run(2.0f);
     CloseAd();

@@ -10,13 +10,13 @@
 #include "core/main/GameToucher.h"
 #include "core/views/ViewMain.h"
 #include "core/views/ViewUnit.h"
-#include "game/monkey/MonkeySoak.h"
 #include "platform/ads/AdOverlay.h"
-#include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/services/SilentAudio.h"
+#include "platform/audio/headless/SilentAudio.h"
+#include "testkit/game/MonkeySoak.h"
+#include "testkit/platform/ScenarioRunner.h"
 
 namespace {
 

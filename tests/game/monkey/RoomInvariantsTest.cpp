@@ -13,9 +13,9 @@
 #include "core/views/ViewMain.h"
 #include "core/views/ViewScreenUI.h"
 #include "core/views/ViewUnit.h"
-#include "game/monkey/RoomInvariants.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/HitTester.h"
+#include "testkit/game/RoomInvariants.h"
 
 using namespace EG;
 using Platform::SceneObject;

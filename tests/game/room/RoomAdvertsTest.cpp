@@ -7,7 +7,6 @@
 #include "app/ads/AdNetBanner.h"
 #include "app/ads/AdNetConfig.h"
 #include "game/room/RoomAdverts.h"
-#include "platform/ads/AdNetworkSettings.h"
 #include "platform/ads/SimulatedConsent.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -19,11 +18,7 @@ using Platform::SceneObject;
 
 class RoomAdvertsTest : public ::testing::Test {
 protected:
-    RoomAdvertsTest() { Platform::AdNetworkSettings::Current() = {}; }
-    ~RoomAdvertsTest() override {
-        AdNet::Get().Reset();
-        Platform::AdNetworkSettings::Current() = {};
-    }
+    ~RoomAdvertsTest() override { AdNet::Get().Reset(); }
     SceneObject* Strip() {
         for (SceneObject* root : live.scene->Roots())
             if (root->Name() == "AdBanner" && !root->IsDestroyed()) return root->FindChild("Strip");

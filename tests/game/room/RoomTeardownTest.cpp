@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/program/ScenarioRunner.h"
 #include "platform/program/Session.h"
-#include "platform/services/SilentAudio.h"
+#include "platform/audio/headless/SilentAudio.h"
+#include "testkit/platform/ScenarioRunner.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/device/headless/FixedDevice.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -14,10 +15,9 @@ using Platform::FullScreenAd;
 
 class AdNetworkTest : public ::testing::Test {
 protected:
-    AdNetworkTest() { AdNetworkSettings::Current() = {}; }
-    ~AdNetworkTest() override { AdNetworkSettings::Current() = {}; }
-
     Platform::AdService& Ads() { return live.engine.Ads(); }
+    // The settings of the engine's network (each test has an engine of its own).
+    AdNetworkSettings& Settings() { return dynamic_cast<Platform::SimulatedAdNetwork&>(Ads()).Settings(); }
     Platform::FixedDevice& Device() { return static_cast<Platform::FixedDevice&>(live.engine.GetDevice()); }
     Platform::SceneObject* Root(const std::string& name) {
         for (Platform::SceneObject* root : live.scene->Roots())
@@ -31,7 +31,7 @@ protected:
             got = std::move(ad);
             if (error) *error = e;
         });
-        live.Wait(AdNetworkSettings::Current().loadSeconds + 0.1f);
+        live.Wait(Settings().loadSeconds + 0.1f);
         return got;
     }
 
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(AdNetworkTest, ALoadAnswersOnceAfterItsTime) {
-    AdNetworkSettings::Current().loadSeconds = 1.0f;
+    Settings().loadSeconds = 1.0f;
     int answers = 0;
     Ads().LoadInterstitial("unit", {}, [&](std::shared_ptr<FullScreenAd>, const std::string&) { ++answers; });
     live.Wait(0.9f);
@@ -59,7 +59,7 @@ TEST_F(AdNetworkTest, FillRateNetworkAndUnitDecideTheAnswer) {
         {1.0f, true, "", false, "no ad unit id"},
     };
     for (const Case& c : cases) {
-        AdNetworkSettings::Current().fillRate = c.fill;
+        Settings().fillRate = c.fill;
         Device().reachable = c.online;
         std::shared_ptr<FullScreenAd> got;
         std::string error = "unset";
@@ -74,7 +74,7 @@ TEST_F(AdNetworkTest, FillRateNetworkAndUnitDecideTheAnswer) {
 }
 
 TEST_F(AdNetworkTest, TheRewardComesOnlyWhenTheCountdownEnds) {
-    AdNetworkSettings::Current().rewardSeconds = 5.0f;
+    Settings().rewardSeconds = 5.0f;
     // Closed early: no reward, one close.
     std::shared_ptr<FullScreenAd> early = LoadReward();
     ASSERT_TRUE(early);
@@ -122,7 +122,7 @@ TEST_F(AdNetworkTest, ConsentAnswersFollowTheSettings) {
     auto record = [&](const std::string& e) { result = e; };
 
     // An update error is handed back; the status stays unknown.
-    AdNetworkSettings::Current().consentUpdateError = "server down";
+    Settings().consentUpdateError = "server down";
     consent.RequestInfoUpdate({}, record);
     live.Wait(0.3f);
     EXPECT_EQ(result, "server down");
@@ -130,7 +130,7 @@ TEST_F(AdNetworkTest, ConsentAnswersFollowTheSettings) {
     EXPECT_FALSE(consent.CanRequestAds());
 
     // No form needed: dismissed at once without error, ads may be requested.
-    AdNetworkSettings::Current().consentUpdateError.clear();
+    Settings().consentUpdateError.clear();
     consent.RequestInfoUpdate({}, record);
     live.Wait(0.3f);
     EXPECT_EQ(result, "");
@@ -142,14 +142,14 @@ TEST_F(AdNetworkTest, ConsentAnswersFollowTheSettings) {
     EXPECT_EQ(Root("ConsentForm"), nullptr);
 
     // The privacy-options form: a load error, then a show error, then shown.
-    AdNetworkSettings::Current().consentFormLoadError = "no form";
+    Settings().consentFormLoadError = "no form";
     consent.LoadForm(record);
     live.Wait(0.3f);
     EXPECT_EQ(result, "no form");
     consent.ShowForm(record);
     EXPECT_EQ(result, "the form was not loaded");
-    AdNetworkSettings::Current().consentFormLoadError.clear();
-    AdNetworkSettings::Current().consentFormShowError = "cannot show";
+    Settings().consentFormLoadError.clear();
+    Settings().consentFormShowError = "cannot show";
     consent.LoadForm(record);
     live.Wait(0.3f);
     consent.ShowForm(record);
@@ -158,7 +158,7 @@ TEST_F(AdNetworkTest, ConsentAnswersFollowTheSettings) {
 }
 
 TEST_F(AdNetworkTest, ARequiredFormWaitsForTheChoice) {
-    AdNetworkSettings::Current().consentFormRequired = true;
+    Settings().consentFormRequired = true;
     Platform::ConsentService& consent = Ads().Consent();
     Platform::ConsentRequest request;
     request.debugGeography = Platform::DebugGeography::EEA;

@@ -9,10 +9,10 @@
 #include <iterator>
 
 #include "platform/files/DiskFileSystem.h"
-#include "platform/files/FaultyFileSystem.h"
 #include "platform/files/JournalFileSystem.h"
 #include "platform/files/SaveJournal.h"
 #include "platform/log/Log.h"
+#include "testkit/platform/FaultyFileSystem.h"
 #include "tests/TestFolder.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "platform/content/ContentRoot.h"
-#include "platform/headless/RecordingAudio.h"
 #include "platform/log/Log.h"
+#include "testkit/platform/RecordingAudio.h"
 
 namespace Platform {
 namespace {

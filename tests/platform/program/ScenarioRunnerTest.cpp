@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/program/ScenarioRunner.h"
-#include "platform/services/SilentAudio.h"
 #include "TestFolder.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/audio/headless/SilentAudio.h"
+#include "testkit/platform/ScenarioRunner.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -28,6 +29,18 @@ TEST(ScenarioRunnerTest, FailedExpectationExitsOneWithLineAndWhatWasFound) {
     EXPECT_EQ(code, 1);
     EXPECT_NE(printed.find("wrong.scn:3: expect-scene TitleScene"), std::string::npos) << printed;
     EXPECT_NE(printed.find("expected scene TitleScene to be loaded, found FlowFirstScene"), std::string::npos) << printed;
+}
+
+// The ad network's settings belong to the session: what `ads` set holds for the
+// network of every engine the session starts, a restarted one too.
+TEST(ScenarioRunnerTest, AdSettingsOutliveARestart) {
+    Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
+    ScenarioRunner runner(session);
+    ASSERT_EQ(runner.RunText("ads fill 0.25\nads consent-form true\nstart FlowFirstScene\nrestart FlowFirstScene\n"), 0);
+    auto& network = dynamic_cast<SimulatedAdNetwork&>(runner.GetEngine()->Ads());
+    EXPECT_EQ(&network.Settings(), &session.AdSettings());
+    EXPECT_FLOAT_EQ(network.Settings().fillRate, 0.25f);
+    EXPECT_TRUE(network.Settings().consentFormRequired);
 }
 
 TEST(ScenarioRunnerTest, UnknownCommandAndMissingObjectFail) {
@@ -159,10 +172,11 @@ TEST(ProgramOptionsTest, BadValuesAreRefusedWithAClearLine) {
     EXPECT_TRUE(options->offline);
 }
 
-// Numbers a command cannot act on (not finite, negative, beyond what it takes, not a
-// whole number where one is wanted) fail the line that holds them, naming it and the
-// range, before anything is played.
-TEST(ScenarioRunnerTest, OutOfRangeNumbersFailTheirLine) {
+// Words a command cannot act on (numbers not finite, negative, beyond what it takes or
+// not whole where a count is wanted; a word outside a command's choices; a name that
+// is no plain name) fail the line that holds them, naming the command and what it
+// takes, before anything is played.
+TEST(ScenarioRunnerTest, ArgumentsACommandDoesNotTakeFailTheirLine) {
     const struct { const char* line; const char* said; } cases[] = {
         {"wait 1e30", "wait takes seconds from 0 to 86400, not '1e30'"},
         {"wait nan", "not 'nan'"},
@@ -176,8 +190,19 @@ TEST(ScenarioRunnerTest, OutOfRangeNumbersFailTheirLine) {
         {"hold FlowFirstScene:/Scene 1e39", "hold takes seconds"},
         {"tap-at 10 1e300", "tap-at takes screen pixels from -1000000 to 1000000, not '1e300'"},
         {"drag FlowFirstScene:/Scene nan 3", "drag takes screen pixels"},
-        {"ads fill 1.5", "ads fill: bad value '1.5'"},
-        {"ads load-seconds -inf", "ads load-seconds: bad value '-inf'"},
+        {"ads fill 1.5", "ads fill takes a fill rate from 0 to 1, not '1.5'"},
+        {"ads load-seconds -inf", "ads load-seconds takes seconds from 0 to 86400, not '-inf'"},
+        {"ads consent-form yes", "ads consent-form takes true|false, not 'yes'"},
+        {"expect-active FlowFirstScene:/Scene 1", "expect-active takes true|false, not '1'"},
+        {"disk half", "disk takes full|ok, not 'half'"},
+        {"quit-sweep begin 0", "quit-sweep begin takes more than 0 seconds"},
+        {"quit-sweep pause 1", "quit-sweep takes begin|end, not 'pause'"},
+        {"save-file 1 ../FlagData garbage", "save-file takes a name of letters and digits, not '../FlagData'"},
+        {"monkey -3 1", "monkey takes taps from 0 to 100000000, not '-3'"},
+        {"expect-item 1 key 1.5", "expect-item takes an amount from -2147483648 to 2147483647, not '1.5'"},
+        {"game-entry resume 1", "game-entry takes new|continue, not 'resume'"},
+        {"expect-ads requests popup 1", "expect-ads requests takes banner|interstitial|rewarded, not 'popup'"},
+        {"ads-consent maybe", "ads-consent takes none|consented|declined|not-required, not 'maybe'"},
     };
     Session session(SessionSettings{}, [] { return std::make_unique<SilentAudio>(); });
     ScenarioRunner runner(session);

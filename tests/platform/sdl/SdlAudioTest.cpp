@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
-#include "platform/sdl/SdlAudio.h"
+#include "platform/audio/sdl/SdlAudio.h"
 
 namespace Platform {
 namespace {

@@ -1,0 +1,379 @@
+#include "tools/solve/LiveGimmicks.h"
+
+#include <cctype>
+#include <typeinfo>
+
+#include "core/flags/FlagMain.h"
+#include "core/gimmicks/AttachItemGimmick.h"
+#include "core/gimmicks/ButtonGimmick.h"
+#include "core/gimmicks/FlagActiveGimmick.h"
+#include "core/gimmicks/GimmickLock.h"
+#include "core/gimmicks/GimmickPost.h"
+#include "core/gimmicks/GimmickPre.h"
+#include "core/gimmicks/ItemObtainGimmick.h"
+#include "core/gimmicks/RemoveGimmick.h"
+#include "core/gimmicks/UnlockerGimmick.h"
+#include "core/hints/HintUnit.h"
+#include "core/items/ItemDetailUnit.h"
+#include "core/items/ItemMain.h"
+#include "core/items/ItemUnit.h"
+#include "core/main/EscGameMain.h"
+#include "game/gimmicks/ConnectionHoleGimmick.h"
+#include "game/gimmicks/VendingMachineGimmick.h"
+#include "game/player/Player.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Solve {
+namespace {
+
+void AddComparers(const EG::FlagEqualListGroup& list, const EG::BaseGimmick* by,
+                  std::map<std::string, std::vector<const EG::BaseGimmick*>>& comparers) {
+    for (const EG::FlagEqualGroup& group : list.groups)
+        if (group.UseValueString()) comparers[group.valueStringL.GetID()].push_back(by);
+}
+
+// Every flag a condition list reads.
+void AddCompared(const EG::FlagEqualListGroup& list, std::set<std::string>& compared) {
+    for (const EG::FlagEqualGroup& group : list.groups)
+        for (const EG::FlagID* flag : {&group.valueBoolL, &group.flagBoolL, &group.valueStringL, &group.flagStringL,
+                                       &group.lengthStringL, &group.flagBoolR, &group.flagStringR})
+            if (flag->DefinedID()) compared.insert(flag->GetID());
+}
+
+// The flags effect lists write, as "key=T" / "key=F" (a flag copied from another: both).
+void AddWrites(const EG::FlagEqualListGroup& list, std::set<std::string>& written) {
+    for (const EG::FlagEqualGroup& group : list.groups) {
+        const std::string key = group.GetID().GetID();
+        if (group.UseValueBool()) {
+            written.insert(key + (group.valueBoolR ? "=T" : "=F"));
+        } else if (group.UseFlagBool()) {
+            written.insert(key + "=T");
+            written.insert(key + "=F");
+        }
+    }
+}
+
+// The words of a field's text as content writes it (flag keys among them).
+void AddWords(const std::string& text, std::set<std::string>& words) {
+    std::string word;
+    for (char c : text + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            word += c;
+        } else if (!word.empty()) {
+            words.insert(word);
+            word.clear();
+        }
+    }
+}
+
+}  // namespace
+
+void LiveGimmicks::Gather(Platform::Engine& engine) {
+    std::map<std::string, std::vector<const EG::BaseGimmick*>> comparers;
+    for (Platform::Scene* scene : engine.Scenes().Scenes()) {
+        for (EG::BaseGimmick* gimmick : scene->FindComponents<EG::BaseGimmick>(true)) {
+            gimmicks_.push_back(gimmick);
+            if (auto* place = dynamic_cast<EG::AttachItemGimmick*>(gimmick)) attachFlags_.insert(place->attachFlag.GetID());
+            if (auto* removal = dynamic_cast<EG::RemoveGimmick*>(gimmick)) removeFlags_.insert(removal->attachFlag.GetID());
+            if (auto* hole = dynamic_cast<Quince::ConnectionHoleGimmick*>(gimmick)) {
+                if (hole->attachItemGimmick) holePlaces_.insert(hole->attachItemGimmick);
+                askers_.emplace(Quince::ConnectionHoleGimmick::kHammerItem, hole);
+            }
+            if (auto* unlocker = dynamic_cast<EG::UnlockerGimmick*>(gimmick)) {
+                for (const EG::ItemID& item : unlocker->itemUseGroups.GetIDsList()) askers_.emplace(item.GetID(), unlocker);
+                AddComparers(unlocker->flagEquals, unlocker, comparers);
+            }
+            if (auto* vending = dynamic_cast<Quince::VendingMachineGimmick*>(gimmick))
+                askers_.emplace(vending->coinItemID.GetID(), vending);
+            if (auto* shown = dynamic_cast<EG::FlagActiveGimmick*>(gimmick)) {
+                AddComparers(shown->factorFlags, shown, comparers);
+                AddCompared(shown->factorFlags, compared_);
+            }
+            if (auto* unlocker = dynamic_cast<EG::UnlockerGimmick*>(gimmick)) AddCompared(unlocker->flagEquals, compared_);
+            if (auto* place = dynamic_cast<EG::AttachItemGimmick*>(gimmick); place && place->IsMultipleAttachable())
+                heldFlags_[place->multipleAttachFlag.GetID()].push_back(place);
+            if (auto* hole = dynamic_cast<Quince::ConnectionHoleGimmick*>(gimmick)) passFlags_.insert(hole->passByFlag.GetID());
+        }
+        for (EG::GimmickLock* lock : scene->FindComponents<EG::GimmickLock>(true)) {
+            const EG::BaseGimmick* owner = lock->GetGimmick();
+            if (!owner) continue;
+            if (lock->useItem)
+                for (const EG::ItemID& item : lock->notSelectItemGroup.GetIDsList()) askers_.emplace(item.GetID(), owner);
+            if (lock->useFlag) AddComparers(lock->abortFlagEqualGroup, owner, comparers);
+            AddCompared(lock->abortFlagEqualGroup, compared_);
+        }
+        for (Platform::Component* component : scene->FindComponents<Platform::Component>(true)) NoteWriter(*component);
+        for (EG::GimmickPre* pre : scene->FindComponents<EG::GimmickPre>(true)) AddWrites(pre->flagLists, written_);
+        for (EG::GimmickPost* post : scene->FindComponents<EG::GimmickPost>(true)) AddWrites(post->flagLists, written_);
+        for (Quince::Player* player : scene->FindComponents<Quince::Player>(true))
+            wearers_.push_back(player->playerEquipmentFlagID.GetID());
+        for (EG::HintUnit* hint : scene->FindComponents<EG::HintUnit>(true)) AddCompared(hint->flag, compared_);
+        for (EG::EscGameMain* room : scene->FindComponents<EG::EscGameMain>(true))
+            if (room->GetItemMain()) rooms_.push_back(room->GetItemMain());
+        for (EG::ItemDetailUnit* detail : scene->FindComponents<EG::ItemDetailUnit>(true))
+            details_[detail->GetUnitID()].push_back(detail->GetObject());
+    }
+    // Places that are not the hole ask for their usable items; the hole's places only
+    // pass items on, and give back what they take where a removal for it lies under them.
+    std::map<std::string, bool> givesBack;
+    for (EG::BaseGimmick* gimmick : gimmicks_) {
+        auto* place = dynamic_cast<EG::AttachItemGimmick*>(gimmick);
+        if (!place) continue;
+        const bool hole = holePlaces_.count(place) != 0;
+        for (const EG::ItemID& item : place->usableItems.GetIDsList()) {
+            if (!hole) {
+                askers_.emplace(item.GetID(), place);
+                continue;
+            }
+            bool removal = false;
+            for (EG::RemoveGimmick* remove : place->GetObject()->GetComponentsInChildren<EG::RemoveGimmick>(true))
+                removal = removal || remove->GetObtainItemID() == item.GetID();
+            auto [at, added] = givesBack.emplace(item.GetID(), removal);
+            if (!added) at->second = at->second && removal;
+        }
+    }
+    for (const auto& [item, back] : givesBack)
+        if (!back) holeKeeps_.insert(item);
+    // What compares a wearer's flag, or names it in its fields (and may read it in code).
+    for (const std::string& flag : wearers_) {
+        for (const EG::BaseGimmick* by : comparers[flag]) wearerComparers_.push_back(by);
+        auto [from, to] = givers_.equal_range(flag);
+        for (auto at = from; at != to; ++at)
+            if (!dynamic_cast<const Quince::Player*>(at->second)) wearerComparers_.push_back(at->second);
+    }
+}
+
+void LiveGimmicks::NoteWriter(Platform::Component& component) {
+    const std::type_info& type = typeid(component);
+    // What only compares flags, and the effect lists (their writes are read above).
+    if (type == typeid(EG::FlagActiveGimmick) || type == typeid(EG::GimmickLock) || type == typeid(EG::GimmickPre) ||
+        type == typeid(EG::GimmickPost))
+        return;
+    if (type == typeid(EG::HintUnit)) {
+        written_.insert(static_cast<EG::HintUnit&>(component).unlockFlag.GetID() + "=T");
+        return;
+    }
+    if (type == typeid(EG::UnlockerGimmick)) {
+        written_.insert(static_cast<EG::UnlockerGimmick&>(component).unlockFlag.GetID() + "=T");
+        return;
+    }
+    if (type == typeid(EG::ItemObtainGimmick)) {
+        auto& pickup = static_cast<EG::ItemObtainGimmick&>(component);
+        for (const EG::ItemID& item : pickup.obtainItems.GetIDsList()) givers_.emplace(item.GetID(), &pickup);
+        written_.insert(pickup.GetObtainedFlag().GetID() + "=T");
+        anyWrite_.insert(pickup.obtainAgainFlag.GetID());
+        return;
+    }
+    if (type == typeid(EG::RemoveGimmick)) {
+        auto& removal = static_cast<EG::RemoveGimmick&>(component);
+        givers_.emplace(removal.GetObtainItemID(), &removal);
+        written_.insert(removal.attachFlag.GetID() + "=F");
+        written_.insert(removal.itemObtainFlag.GetID() + "=T");
+        return;
+    }
+    if (type == typeid(EG::AttachItemGimmick)) {
+        auto& place = static_cast<EG::AttachItemGimmick&>(component);
+        written_.insert(place.attachFlag.GetID() + "=T");
+        anyWrite_.insert(place.multipleAttachFlag.GetID());
+        return;
+    }
+    // Anything else may write whatever flag it names, and give whatever item it names,
+    // from its own code.
+    std::set<std::string> words;
+    for (const Platform::TypeInfo* info : Platform::TypeRegistry::Instance().All()) {
+        if (!info->isComponent || !info->isInstance || !info->isInstance(&component) || !info->cast) continue;
+        const void* target = info->cast(&component);
+        for (const Platform::FieldInfo& field : info->fields)
+            if (field.show) AddWords(field.show(target), words);
+    }
+    anyWrite_.insert(words.begin(), words.end());
+    for (const std::string& word : words) namers_.emplace(word, &component);
+    if (auto* gimmick = dynamic_cast<const EG::BaseGimmick*>(&component))
+        for (const std::string& word : words) givers_.emplace(word, gimmick);
+}
+
+bool LiveGimmicks::IsFinal(const EG::FlagEqualGroup& group) const {
+    if (!group.UseValueBool()) return false;
+    const EG::FlagID& flag = group.valueBoolL;
+    return !anyWrite_.count(flag.GetID()) && !Written(flag, !flag.Read());
+}
+
+bool LiveGimmicks::HiddenForGood(const EG::BaseGimmick& gimmick) const {
+    for (const Platform::SceneObject* at = gimmick.GetObject(); at; at = at->Parent())
+        for (const EG::FlagActiveGimmick* part : at->GetComponents<EG::FlagActiveGimmick>()) {
+            const bool holds = part->factorFlags.ReadAll();
+            const bool show = part->type == EG::FlagActiveGimmick::ActiveType::Show;
+            if (holds == show) continue;  // shown now
+            // Hidden while every comparison holds (a Hide), or while one fails (a Show):
+            // for good when those comparisons cannot change.
+            bool forGood = show ? false : !part->factorFlags.groups.empty();
+            for (const EG::FlagEqualGroup& group : part->factorFlags.groups) {
+                if (show && !group.Read() && IsFinal(group)) forGood = true;
+                if (!show && !IsFinal(group)) forGood = false;
+            }
+            if (forGood) return true;
+        }
+    return false;
+}
+
+// Writes only what the flags hold already, for good.
+bool LiveGimmicks::WritesNothingNew(const EG::FlagEqualListGroup& list) const {
+    for (const EG::FlagEqualGroup& group : list.groups)
+        if (!group.UseValueBool() || group.valueBoolL.Read() != group.valueBoolR || !IsFinal(group)) return false;
+    return true;
+}
+
+bool LiveGimmicks::IsSpentButton(const EG::BaseGimmick& gimmick) const {
+    const auto* button = dynamic_cast<const EG::ButtonGimmick*>(&gimmick);
+    if (!button || typeid(*button) != typeid(EG::ButtonGimmick) || button->TouchAction) return false;
+    const Platform::SceneObject& object = *gimmick.GetObject();
+    if (object.GetComponents<EG::BaseGimmick>().size() != 1) return false;
+    // A lock that only refuses (redrawing parts at most).
+    for (const EG::GimmickLock* lock : object.GetComponents<EG::GimmickLock>()) {
+        if (lock->abortMovie) return false;
+        for (const EG::BaseGimmick* abort : lock->abortGimmicks)
+            if (abort && !dynamic_cast<const EG::FlagActiveGimmick*>(abort)) return false;
+    }
+    for (const EG::GimmickPre* pre : object.GetComponents<EG::GimmickPre>())
+        if ((pre->writeFlag && !WritesNothingNew(pre->flagLists)) || pre->doGimmick || pre->discardItem || pre->callback)
+            return false;
+    // Redrawing and messages change nothing a tap can do.
+    for (const EG::GimmickPost* post : object.GetComponents<EG::GimmickPost>())
+        if ((post->writeFlag && !WritesNothingNew(post->flagLists)) || post->moveView || post->doGimmick ||
+            post->discardItem || post->showDetail || post->callback || post->swap || post->unlock || post->flagInput ||
+            post->playMovie)
+            return false;
+    return true;
+}
+
+bool LiveGimmicks::Written(const EG::FlagID& flag, bool value) const {
+    return written_.count(flag.GetID() + (value ? "=T" : "=F")) != 0;
+}
+
+bool LiveGimmicks::CanBeHeld(const std::string& item) const {
+    for (const EG::ItemMain* items : rooms_)
+        if (items->GetItemAmount(item) > 0) return true;
+    auto [from, to] = givers_.equal_range(item);
+    for (auto at = from; at != to; ++at)
+        if (IsLive(*at->second)) return true;
+    return false;
+}
+
+bool LiveGimmicks::IsLive(const EG::BaseGimmick& gimmick) const {
+    // In the detail of an item that no room holds and nothing live gives again.
+    if (const auto* detail = gimmick.GetObject()->GetComponentInParent<EG::ItemDetailUnit>();
+        detail && !CanBeHeld(detail->GetUnitID()))
+        return false;
+    return LiveByKind(gimmick);
+}
+
+bool LiveGimmicks::LiveByKind(const EG::BaseGimmick& gimmick) const {
+    if (auto* pickup = dynamic_cast<const EG::ItemObtainGimmick*>(&gimmick)) {
+        const EG::FlagID& got = pickup->GetObtainedFlag();
+        return !(got.Read() && !pickup->obtainAgainFlag.DefinedID() && !Written(got, false));
+    }
+    if (auto* unlocker = dynamic_cast<const EG::UnlockerGimmick*>(&gimmick))
+        return !(unlocker->IsUnlocked() && !Written(unlocker->unlockFlag, false));
+    if (auto* removal = dynamic_cast<const EG::RemoveGimmick*>(&gimmick)) {
+        const EG::FlagID& on = removal->attachFlag;
+        return on.Read() || attachFlags_.count(on.GetID()) || Written(on, true);
+    }
+    if (auto* place = dynamic_cast<const EG::AttachItemGimmick*>(&gimmick)) {
+        const EG::FlagID& on = place->attachFlag;
+        return holePlaces_.count(place) || !on.Read() || removeFlags_.count(on.GetID()) || Written(on, false);
+    }
+    if (auto* hole = dynamic_cast<const Quince::ConnectionHoleGimmick*>(&gimmick))
+        return !hole->fMain() || !hole->fMain()->Read(Quince::ConnectionHoleGimmick::kBreakHoleFlag);
+    return !IsSpentButton(gimmick) && !HiddenForGood(gimmick);
+}
+
+bool LiveGimmicks::HoldsLive(const Platform::SceneObject& object) const {
+    for (const EG::BaseGimmick* gimmick : object.GetComponentsInChildren<EG::BaseGimmick>(true))
+        if (!dynamic_cast<const EG::FlagActiveGimmick*>(gimmick) && IsLive(*gimmick)) return true;
+    return false;
+}
+
+bool LiveGimmicks::Matters(const EG::FlagActiveGimmick& shown) const { return HoldsLive(*shown.GetObject()); }
+
+bool LiveGimmicks::Asked(const std::string& item) const {
+    auto [from, to] = askers_.equal_range(item);
+    for (auto at = from; at != to; ++at)
+        if (IsLive(*at->second)) return true;
+    return false;
+}
+
+bool LiveGimmicks::WearingMatters() const {
+    for (const EG::BaseGimmick* by : wearerComparers_) {
+        if (auto* shown = dynamic_cast<const EG::FlagActiveGimmick*>(by)) {
+            if (Matters(*shown)) return true;
+        } else if (IsLive(*by)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LiveGimmicks::IsSpent(const std::string& item) const {
+    if (Asked(item) || holeKeeps_.count(item)) return false;
+    for (const char* wearable : Quince::Player::kWearables)
+        if (item == wearable && WearingMatters()) return false;
+    if (auto at = details_.find(item); at != details_.end())
+        for (const Platform::SceneObject* detail : at->second)
+            if (HoldsLive(*detail)) return false;
+    return true;
+}
+
+std::set<std::string> LiveGimmicks::Spent(const EG::ItemMain& items) const {
+    std::set<std::string> spent;
+    for (const EG::ItemUnit* unit : items.GetOwnItems())
+        if (unit && IsSpent(unit->GetUnitID())) spent.insert(unit->GetUnitID());
+    return spent;
+}
+
+bool LiveGimmicks::NamedOnlyBy(const std::string& key, const std::type_info& type) const {
+    if (compared_.count(key)) return false;
+    auto [from, to] = namers_.equal_range(key);
+    for (auto at = from; at != to; ++at)
+        if (typeid(*at->second) != type) return false;
+    return true;
+}
+
+bool LiveGimmicks::Decides(const std::string& key) const {
+    // The hole's passer decides only the line shown when an item is taken out.
+    if (passFlags_.count(key) && NamedOnlyBy(key, typeid(Quince::ConnectionHoleGimmick))) return false;
+    // Which item a place holds is read only while the place holds one.
+    if (auto at = heldFlags_.find(key); at != heldFlags_.end() && NamedOnlyBy(key, typeid(EG::AttachItemGimmick))) {
+        for (const EG::AttachItemGimmick* place : at->second)
+            if (place->attachFlag.Read()) return true;
+        return false;
+    }
+    return true;
+}
+
+std::string LiveGimmicks::WhyLive(const std::string& item) const {
+    auto [from, to] = askers_.equal_range(item);
+    for (auto at = from; at != to; ++at)
+        if (IsLive(*at->second)) return "asked by " + at->second->GetObject()->Path();
+    if (holeKeeps_.count(item)) return "the hole keeps it";
+    for (const char* wearable : Quince::Player::kWearables)
+        if (item == wearable && WearingMatters())
+            for (const EG::BaseGimmick* by : wearerComparers_) {
+                auto* shown = dynamic_cast<const EG::FlagActiveGimmick*>(by);
+                if (shown ? Matters(*shown) : IsLive(*by)) return "worn: wearing matters to " + by->GetObject()->Path();
+            }
+    if (auto at = details_.find(item); at != details_.end())
+        for (const Platform::SceneObject* detail : at->second)
+            if (HoldsLive(*detail)) return "its detail holds a live gimmick";
+    return "spent";
+}
+
+std::string LiveGimmicks::Describe() const {
+    int live = 0;
+    for (const EG::BaseGimmick* gimmick : gimmicks_) live += IsLive(*gimmick) ? 1 : 0;
+    return std::to_string(live) + " of " + std::to_string(gimmicks_.size()) + " gimmicks live";
+}
+
+}  // namespace Solve
