@@ -24,10 +24,11 @@ constexpr int kMaxSide = 4096;
 constexpr float kReuseTolerance = 0.03f;  // a raster within 3% of the asked size serves
 // Rasterisations running on workers at once. A build without threads prepares in place.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr int kMaxJobs = 0;
+#define TWOROOMS_PICTURE_WORKERS 0
 #else
-constexpr int kMaxJobs = 2;
+#define TWOROOMS_PICTURE_WORKERS 1
 #endif
+constexpr int kMaxJobs = TWOROOMS_PICTURE_WORKERS ? 2 : 0;
 
 bool EndsWithSvg(const std::string& path) {
     if (path.size() < 4) return false;
@@ -206,12 +207,14 @@ void PictureCache::Prepare(const std::string& contentPath, int width, int height
         Get(contentPath, width, height);
         return;
     }
+#if TWOROOMS_PICTURE_WORKERS
     if (job || working_ >= kMaxJobs) return;
     Job started{w, h, source.aspect, source.probed, {}};
     started.result = std::async(std::launch::async, &PictureCache::RasteriseAt, ContentRoot::Resolve(contentPath), w, h,
                                 source.aspect, source.probed);
     source.jobs.push_back(std::move(started));
     ++working_;
+#endif
 }
 
 const PictureTexture* PictureCache::Get(const std::string& contentPath, int width, int height) {
