@@ -14,6 +14,10 @@ endforeach()
 set(TWOROOMS_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content")
 set(TWOROOMS_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 
+# -O2 (with Emscripten's wasm-opt at the link) starts the page a little sooner than -O3
+# or -Os on the same run and draws frames as fast (bench/README.md, "Web").
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # The game catches the exceptions of the content reader: every part is built with them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -6,22 +6,51 @@ if(NOT EXISTS "${TWOROOMS_WEB_FONT}")
   message(FATAL_ERROR "${TWOROOMS_WEB_FONT} is missing: install fonts-ipafont-gothic")
 endif()
 
+# The page ships the font cut down to the characters of the game's texts (content in
+# both languages and the program's own), checked to draw each of them
+# (web/subset_font.py, with Debian's fontTools and YAML reader).
+set(TWOROOMS_WEB_PYTHON "/usr/bin/python3" CACHE FILEPATH "Debian's Python, with python3-fonttools and python3-yaml")
+set(font "${CMAKE_BINARY_DIR}/font/sans.ttf")
+set(text_folders content app core game motion platform)
+set(text_files "")
+foreach(folder ${text_folders})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.yaml" "${CMAKE_SOURCE_DIR}/${folder}/*.csv"
+    "${CMAKE_SOURCE_DIR}/${folder}/*.cpp" "${CMAKE_SOURCE_DIR}/${folder}/*.h")
+  list(APPEND text_files ${found})
+endforeach()
+list(TRANSFORM text_folders PREPEND "${CMAKE_SOURCE_DIR}/" OUTPUT_VARIABLE text_paths)
+add_custom_command(OUTPUT "${font}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/font"
+  COMMAND "${TWOROOMS_WEB_PYTHON}" "${CMAKE_SOURCE_DIR}/web/subset_font.py" "${TWOROOMS_WEB_FONT}" "${font}" ${text_paths}
+  DEPENDS "${CMAKE_SOURCE_DIR}/web/subset_font.py" "${TWOROOMS_WEB_FONT}" ${text_files}
+  COMMENT "Cutting the page's font to the game's texts"
+  VERBATIM)
+add_custom_target(tworooms_font DEPENDS "${font}")
+
 set(web "${CMAKE_SOURCE_DIR}/platform/web")
 target_link_options(tworooms PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tworooms_probe" "-sEXPORTED_RUNTIME_METHODS=FS,ccall"
   "--js-library=${web}/tworooms_library.js" "--pre-js=${web}/tworooms_pre.js"
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
-  "--preload-file=${TWOROOMS_GENERATED_DIR}@/generated"
-  "--preload-file=${TWOROOMS_WEB_FONT}@/fonts/sans.ttf"
+  "--preload-file=${TWOROOMS_PACK}@/generated/content.pack"
+  "--preload-file=${font}@/fonts/sans.ttf"
   "--exclude-file=*.md" "--exclude-file=*.sound" "--exclude-file=*.yaml")
+# The sounds made from the recipes there are now (soundgen: content/sounds/<name>.sound
+# -> generated/sounds/<name>.wav); a sound left from a removed recipe is not shipped.
+file(GLOB sound_recipes CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/sounds/*.sound")
+foreach(recipe ${sound_recipes})
+  get_filename_component(stem "${recipe}" NAME_WE)
+  target_link_options(tworooms PRIVATE
+    "--preload-file=${TWOROOMS_GENERATED_DIR}/sounds/${stem}.wav@/generated/sounds/${stem}.wav")
+endforeach()
 # The packaged files are read at link time: a changed content file (or sound recipe,
 # whose sound is made before the link) links again. The YAML documents go in as the
 # content pack (generated/content.pack, tools/pack), not as themselves.
 file(GLOB_RECURSE packaged CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
 set_property(TARGET tworooms APPEND PROPERTY LINK_DEPENDS "${web}/tworooms_library.js" "${web}/tworooms_pre.js"
-  ${packaged} "${TWOROOMS_WEB_FONT}")
-add_dependencies(tworooms tworooms_sounds tworooms_pack)
+  ${packaged} "${font}" "${TWOROOMS_PACK}")
+add_dependencies(tworooms tworooms_sounds tworooms_pack tworooms_font)
 
 # The site is written after every link: the program's files, the page, and a service
 # worker whose cache name carries the files' hash (a new version replaces the cache).

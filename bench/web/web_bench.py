@@ -47,7 +47,7 @@ def size(site):
         total += packed
         print(f"  {name:24} {len(raw) / MB:7.2f} MB raw {packed / MB:7.2f} MB gzip")
     print(f"size: {total / MB:.2f} MB transferred")
-    print(f"TARGET size <= 15 MB: {'PASS' if total <= 15 * MB else 'FAIL'}")
+    print(f"TARGET size <= 15 MB: {'PASS' if total <= 15 * MB else 'MISS'}")
 
 
 def first_moment(url, expression, script=None):
@@ -72,7 +72,7 @@ def start(url, runs):
     b, g = statistics.median(bare), statistics.median(game)
     print(f"start: bare SDL page first present {b:.0f} ms; game program running {statistics.median(ready):.0f} ms, "
           f"title {g:.0f} ms (medians of {runs}), ratio {g / b:.2f}")
-    print(f"TARGET start <= 3x bare: {'PASS' if g <= 3 * b else 'FAIL'}")
+    print(f"TARGET start <= 3x bare: {'PASS' if g <= 3 * b else 'MISS'}")
 
 
 def frames(url):
@@ -99,7 +99,7 @@ def frames(url):
             worst = max(worst, frame)
             print(f"  {name:16} frame {frame:6.2f} ms")
         print(f"frames: full-canvas copy {copy:.2f} ms, busiest view {worst:.2f} ms, ratio {worst / copy:.2f}")
-        print(f"TARGET frames <= 3x copy: {'PASS' if worst <= 3 * copy else 'FAIL'}")
+        print(f"TARGET frames <= 3x copy: {'PASS' if worst <= 3 * copy else 'MISS'}")
     finally:
         browser.close()
 

@@ -7,12 +7,12 @@ namespace Quince {
 
 void DTButtonMovie::PlayPushMovie() {
     onPush = true;
-    Start(pushMotionTarget);
+    PlayMotion(pushMotionTarget);
 }
 
 void DTButtonMovie::PlayReleaseMovie() {
     onPush = false;
-    Start(releaseMotionTarget);
+    PlayMotion(releaseMotionTarget);
 }
 
 void DTButtonMovie::PlayRollOutMovie() {
@@ -26,7 +26,7 @@ void DTButtonMovie::OnDisable() {
     if (GetObject() && !GetObject()->IsDestroyed()) PlayReleaseMovie();
 }
 
-void DTButtonMovie::Start(DT::MotionSequenceTarget& holder) {
+void DTButtonMovie::PlayMotion(DT::MotionSequenceTarget& holder) {
     if (seq) seq->Complete();
     seq = nullptr;
     holder.ApplyConfig();

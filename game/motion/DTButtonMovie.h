@@ -34,7 +34,7 @@ protected:
 private:
     // Brings the running animation to its end, then plays holder's. Steps without a
     // target animate this button's own object.
-    void Start(DT::MotionSequenceTarget& holder);
+    void PlayMotion(DT::MotionSequenceTarget& holder);
 
     std::shared_ptr<Platform::Sequence> seq;
     bool onPush = false;  // shown pressed

@@ -33,14 +33,14 @@ void SetControlsOn(Platform::SceneObject* obj, bool on) {
 }  // namespace
 
 void DTViewerMovie::Show(Platform::SceneObject* obj, Ember::Action PostShow) {
-    Start(showMotionTarget, std::move(PostShow));
+    PlayMotion(showMotionTarget, std::move(PostShow));
     SetControlsOn(obj, true);
     if (obj) obj->SetActive(true);
 }
 
 void DTViewerMovie::Hide(Platform::SceneObject* obj, Ember::Action PostHide) {
     SetControlsOn(obj, false);
-    Start(hideMotionTarget, [PostHide = std::move(PostHide), deactivate = SetActiveLater(obj, false),
+    PlayMotion(hideMotionTarget, [PostHide = std::move(PostHide), deactivate = SetActiveLater(obj, false),
                              controlsOn = [obj, token = obj ? obj->LifeToken() : std::weak_ptr<void>{}] {
                                  if (!token.expired()) SetControlsOn(obj, true);
                              }] {
@@ -50,7 +50,7 @@ void DTViewerMovie::Hide(Platform::SceneObject* obj, Ember::Action PostHide) {
     });
 }
 
-void DTViewerMovie::Start(DT::MotionSequenceTarget& holder, Ember::Action completion) {
+void DTViewerMovie::PlayMotion(DT::MotionSequenceTarget& holder, Ember::Action completion) {
     if (seq) seq->Complete();
     seq = nullptr;
     holder.ApplyConfig();

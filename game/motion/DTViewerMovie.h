@@ -30,7 +30,7 @@ private:
     // Brings the running animation to its end, then plays holder's with `completion`
     // as its only completion (an own completion event of the sequence does not run).
     // Steps without a target animate this component's object.
-    void Start(DT::MotionSequenceTarget& holder, Ember::Action completion);
+    void PlayMotion(DT::MotionSequenceTarget& holder, Ember::Action completion);
 
     std::shared_ptr<Platform::Sequence> seq;
 };

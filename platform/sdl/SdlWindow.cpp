@@ -305,6 +305,8 @@ bool SdlWindow::RunOneFrame(Engine& engine) {
     return true;
 }
 
+void SdlWindow::RestartClock() { impl_->before = 0; }
+
 bool SdlWindow::IsSettled() const { return impl_->settled; }
 bool SdlWindow::IsHidden() const { return impl_->hidden; }
 long long SdlWindow::FramesDrawn() const { return impl_->framesDrawn; }

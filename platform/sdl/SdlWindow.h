@@ -43,6 +43,9 @@ public:
     // shown again or resized, or once a second; while the window is minimised or
     // hidden the game clock, drawing and sounds hold. False once quit is asked.
     bool RunOneFrame(Engine& engine);
+    // The next RunOneFrame gives the engine no time: the time since the last one was
+    // spent where the game holds (a browser's page that was hidden gets no frames).
+    void RestartClock();
     // After the last RunOneFrame: nothing moves / the window is minimised or hidden.
     bool IsSettled() const;
     bool IsHidden() const;

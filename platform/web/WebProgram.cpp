@@ -32,10 +32,9 @@ extern "C" {
 // From tworooms_library.js.
 char* tworooms_page_parameter(const char* name);  // malloc'd; null when absent
 int tworooms_hidden();
+int tworooms_page_was_hidden();  // since the last call
 void tworooms_scenario_done(int code);
 }
-
-constexpr double kLongestFrameSeconds = 1.0 / 15.0;
 
 std::string PageParameter(const char* name) {
     std::unique_ptr<char, decltype(&std::free)> value(tworooms_page_parameter(name), &std::free);
@@ -58,24 +57,20 @@ int RunScenario(ScenarioHost& scenarios, const std::string& name) {
     return code;
 }
 
-// The game in the page: one frame each time the browser is about to paint.
+// The game in the page: a frame of the window's own loop each time the browser is
+// about to paint. The browser gives a hidden page no frames: the game, its clock and
+// its sounds (paused by the page) hold until it is shown again.
 struct WebGame {
     SdlWindow window;
     WebFileSystem files;
     std::unique_ptr<Session> session;
-    double before = 0;  // milliseconds
 };
 
 void Frame(void* argument) {
     WebGame& game = *static_cast<WebGame*>(argument);
-    Engine& engine = *game.session->GetEngine();
-    game.window.HandleEvents(engine);
-    const double now = emscripten_get_now();
-    const double elapsed = std::min((now - game.before) / 1000.0, kLongestFrameSeconds);
-    game.before = now;
-    if (tworooms_hidden()) return;  // a hidden page is paused (the page pauses its sounds)
-    engine.Frame(static_cast<float>(elapsed));
-    game.window.Present(engine);
+    if (tworooms_page_was_hidden()) game.window.RestartClock();
+    if (tworooms_hidden()) return;
+    game.window.RunOneFrame(*game.session->GetEngine());
 }
 
 WebGame* g_game = nullptr;  // the game of the page, once started
@@ -96,7 +91,6 @@ int RunGame() {
         [](const SessionSettings& s) { return std::make_unique<WebDevice>(s.language, s.screenWidth, s.screenHeight); });
     if (!game->session->Start()) return 1;
     game->window.SetEscapeAction([] { BackKey::Press(); });
-    game->before = emscripten_get_now();
     emscripten_set_main_loop_arg(Frame, game, 0, 1);  // does not return
     return 0;
 }
@@ -107,6 +101,8 @@ int RunGame() {
 //   "point <object path>": the object's centre in canvas pixels ("x y"), to touch it;
 //   "check <scenario line>": runs one line of a scenario (expect-scene, expect-item...)
 //   against the game as it is, "ok" or the failure (also logged);
+//   "draw": draws the game as it is now, for a screenshot taken right after (a
+//   settled game draws no frames of its own, and the page keeps no drawn picture);
 //   "frames N" / "copies N": the median milliseconds of N frames of the game as it is
 //   (a step of 1/60 s, drawn and finished) or of N full-canvas texture copies, the
 //   least a frame costs on this page (the web benchmarks).
@@ -124,6 +120,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) 
         answer = std::to_string(at.x) + " " + std::to_string(at.y);
     } else if (text.rfind("check ", 0) == 0) {
         answer = g_scenarios->Check(*g_game->session, text.substr(6)) ? "ok" : "failed: " + text.substr(6);
+    } else if (text == "draw") {
+        g_game->window.Present(engine);
+        answer = "ok";
     } else if (text.rfind("frames ", 0) == 0 || text.rfind("copies ", 0) == 0) {
         const bool copies = text[0] == 'c';
         const int count = std::clamp(std::atoi(text.c_str() + 7), 1, 10000);

@@ -2,20 +2,28 @@
 // share sheet and the page's address. Linked into the program with --js-library.
 mergeInto(LibraryManager.library, {
   // One store of the file system at a time, in order; changes made while a store
-  // runs are stored by the next one.
+  // runs are stored by the next one. A refused store is tried again every few
+  // seconds, so that what was written meanwhile is kept once the browser has room.
   $TwoRoomsStore: {
     available: false,
     running: false,
     again: false,
+    retry: 0,
+    retrySeconds: 2,
     refusal: '',
     settled: [],
     run: function () {
+      clearTimeout(TwoRoomsStore.retry);
+      TwoRoomsStore.retry = 0;
       TwoRoomsStore.running = true;
       TwoRoomsStore.again = false;
       FS.syncfs(false, function (error) {
-        TwoRoomsStore.refusal = error ? String((error && (error.name || error.message)) || error) : '';
-        if (error) err('Saves: the browser refused to store the data (' + TwoRoomsStore.refusal + ')');
+        var refusal = error ? String((error && (error.name || error.message)) || error) : '';
+        if (error && refusal !== TwoRoomsStore.refusal) err('Saves: the browser refused to store the data (' + refusal + ')');
+        if (!error && TwoRoomsStore.refusal) out('Saves: the browser stores the data again');
+        TwoRoomsStore.refusal = refusal;
         if (TwoRoomsStore.again) { TwoRoomsStore.run(); return; }
+        if (error) TwoRoomsStore.retry = setTimeout(TwoRoomsStore.run, TwoRoomsStore.retrySeconds * 1000);
         TwoRoomsStore.running = false;
         var waiting = TwoRoomsStore.settled;
         TwoRoomsStore.settled = [];
@@ -67,6 +75,20 @@ mergeInto(LibraryManager.library, {
   // linker does not see: the program's pause check (always linked) brings them in.
   tworooms_hidden__deps: ['$autoResumeAudioContext', '$dynCall'],
   tworooms_hidden: function () { return document.hidden ? 1 : 0; },
+  // True when the page was hidden at some moment since the last call.
+  $TwoRoomsVisibility: { watching: false, wasHidden: false },
+  tworooms_page_was_hidden__deps: ['$TwoRoomsVisibility'],
+  tworooms_page_was_hidden: function () {
+    if (!TwoRoomsVisibility.watching) {
+      TwoRoomsVisibility.watching = true;
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) TwoRoomsVisibility.wasHidden = true;
+      });
+    }
+    var was = TwoRoomsVisibility.wasHidden || document.hidden;
+    TwoRoomsVisibility.wasHidden = false;
+    return was ? 1 : 0;
+  },
 
   // A parameter of the page's address (?name=value), malloc'd; null when absent.
   tworooms_page_parameter: function (name) {

@@ -5,8 +5,10 @@ pixel ratio 3, touch) plays the built site from 127.0.0.1.
   browser_test.py SITE HEADLESS_PROGRAM SCENARIO_FOLDER [--shots FOLDER]
 
 The title appears; a new game starts by touch; stage 1's first items are picked up by
-touch; after a reload Continue brings them back; then a whole stage's scenario runs
-inside the page and must end as it does in the headless program."""
+touch; after a reload Continue brings them back; a browser store that refuses the
+saves (as a full one) brings the full-disk notice and loses nothing saved before; then
+a whole stage's scenario runs inside the page and must end as it does in the headless
+program."""
 import argparse
 import importlib.machinery
 import json
@@ -115,14 +117,81 @@ def play_by_touch(browser, url, shots):
         raise BrowserError("the browser refused to store the saves: " + refusal)
 
     browser.reload()
+    continue_slot1(game, "Basket")
+
+
+SAVE_NOTICE = "GameScene:/Game/Canvas/SaveNotice/Panel"
+ADVERT = "GameScene:/AdOverlay"
+# The browser's store refuses every record from now on, as a full one does.
+REFUSE_STORE = """(() => {
+  window.tworoomsPut = window.tworoomsPut || IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function () {
+    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+  };
+})()"""
+ACCEPT_STORE = "IDBObjectStore.prototype.put = window.tworoomsPut"
+
+
+def store_answer(browser, wanted, what, timeout=15):
+    """Waits until the store's last answer (an empty refusal: stored) is the wanted one."""
+    deadline = time.monotonic() + timeout
+    while True:
+        refusal = browser.evaluate("Module.storeSettled()")
+        if wanted(refusal or ""):
+            return
+        if time.monotonic() > deadline:
+            raise BrowserError(f"the browser's store was to {what}; its last answer: {refusal!r}")
+        time.sleep(0.2)
+
+
+def close_advert(game, seconds=2):
+    """A continued game may open with a full-screen ad (once one has loaded): closes it."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if game.holds(f"expect-active {ADVERT} true"):
+            game.touch(f"{ADVERT}/Close", f"expect-active {ADVERT} false")
+            return
+        time.sleep(0.1)
+
+
+def continue_slot1(game, view):
     game.wait("expect-scene TitleScene")
     game.touch(f"{TITLE}/Buttons/LoadGame", f"expect-active {TITLE}/SlotScreen/Slot1/Load true")
     game.shot("slots.png")
     game.touch(f"{TITLE}/SlotScreen/Slot1/Load", "expect-scene GameScene")
     game.wait("expect-scene Room1Scene")
-    for check in ("expect-item 1 Key1 1", "expect-item 1 Crank 1", "expect-flag GetKey1 true"):
+    close_advert(game)
+    for check in ("expect-item 1 Key1 1", "expect-item 1 Crank 1", "expect-flag GetKey1 true", f"expect-view 1 {view}"):
         if not game.holds(check):
             raise BrowserError("after the reload and Continue, this does not hold: " + check)
+
+
+def store_refused(browser, url, shots):
+    """The browser's store is full: the game shows its full-disk notice at the next
+    save, what was saved before is still there after a reload, and once the store
+    takes records again what the game wrote meanwhile is stored without a further move."""
+    game = Game(browser, shots)
+    browser.evaluate(REFUSE_STORE)
+    game.touch(f"{R1}/MoveButtons/Back", "expect-view 1 Bed")
+    store_answer(browser, lambda r: "QuotaExceededError" in r, "refuse the saves")
+    # The game learns of it at its next save: a further record of the same move, or the next move.
+    time.sleep(1)
+    if not game.holds(f"expect-active {SAVE_NOTICE} true"):
+        game.touch(f"{R1}/Units/V__Bed/VM__Pillow", "expect-view 1 Pillow")
+    game.wait(f"expect-active {SAVE_NOTICE} true", timeout=10)
+    game.shot("store_full.png")
+    game.touch(f"{SAVE_NOTICE}/Box/Ok", f"expect-active {SAVE_NOTICE} false")
+    browser.reload()  # the tab closed while the store is full
+    continue_slot1(game, "Basket")
+
+    browser.evaluate(REFUSE_STORE)
+    game.touch(f"{R1}/MoveButtons/Back", "expect-view 1 Bed")
+    store_answer(browser, lambda r: "QuotaExceededError" in r, "refuse the saves")
+    browser.evaluate(ACCEPT_STORE)
+    game.wait("expect-saved 1 view Bed", timeout=30)  # a refused save is made again by the game
+    store_answer(browser, lambda r: not r, "take the saves again by itself")
+    browser.reload()
+    continue_slot1(game, "Bed")
 
 
 def scenario_files(folder):
@@ -174,6 +243,8 @@ def main():
         browser.open_phone()
         play_by_touch(browser, url, options.shots)
         print(f"browser test: played by touch and continued after a reload ({time.monotonic() - started:.0f} s)")
+        store_refused(browser, url, options.shots)
+        print(f"browser test: a full browser store was told and lost nothing ({time.monotonic() - started:.0f} s)")
         code, lines = run_scenario_in_page(browser, url, options.scenarios)
         data = os.path.join(browser.profile, "headless-data")
         headless_code, headless_output = run_scenario_headless(options.headless_program, options.scenarios, data)

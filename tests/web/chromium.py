@@ -27,6 +27,9 @@ class Chromium:
         def give_pipes():  # the browser reads commands on fd 3 and answers on fd 4
             os.dup2(to_browser_read, 3)
             os.dup2(from_browser_write, 4)
+            # A pipe that already was fd 3 (or 4) keeps its close-on-exec flag through dup2.
+            os.set_inheritable(3, True)
+            os.set_inheritable(4, True)
 
         args = [CHROMIUM, "--headless=new", "--remote-debugging-pipe", "--use-gl=swiftshader",
                 "--enable-unsafe-swiftshader", "--disable-background-networking", "--disable-component-update",
@@ -152,10 +155,10 @@ class Chromium:
         self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def screenshot(self, path):
-        """The game's canvas as a PNG, read right after a frame was drawn (the drawing
-        buffer of the page's WebGL is not kept for the browser's own screenshots)."""
-        data = self.evaluate("new Promise(done => { Module.postMainLoop = () => { Module.postMainLoop = null;"
-                             " done(Module.canvas.toDataURL('image/png')); }; })")
+        """The game's canvas as a PNG, read right after the game drew it on request (the
+        drawing buffer of the page's WebGL is not kept for the browser's own screenshots)."""
+        data = self.evaluate("(() => { Module.ccall('tworooms_probe', 'string', ['string'], ['draw']);"
+                             " return Module.canvas.toDataURL('image/png'); })()")
         with open(path, "wb") as out:
             out.write(base64.b64decode(data.split(",", 1)[1]))
 
