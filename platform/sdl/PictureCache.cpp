@@ -209,7 +209,7 @@ void PictureCache::Prepare(const std::string& contentPath, int width, int height
     }
 #if TWOROOMS_PICTURE_WORKERS
     if (job || working_ >= kMaxJobs) return;
-    Job started{w, h, source.aspect, source.probed, {}};
+    Job started{w, h, source.aspect, source.probed, frame_, {}};
     started.result = std::async(std::launch::async, &PictureCache::RasteriseAt, ContentRoot::Resolve(contentPath), w, h,
                                 source.aspect, source.probed);
     source.jobs.push_back(std::move(started));
@@ -243,6 +243,7 @@ void PictureCache::EndFrame() {
     ++frame_;
     size_t bytes = 0;
     for (auto& [path, source] : sources_) {
+        DropUnclaimedJobs(source);
         auto& entries = source.entries;
         for (auto it = entries.begin(); it != entries.end();) {
             if (frame_ - it->lastUsed > kKeepFrames) {
@@ -255,6 +256,20 @@ void PictureCache::EndFrame() {
         }
     }
     if (bytes > kKeepBytes) DropLeastRecent(bytes - kKeepBytes);
+}
+
+void PictureCache::DropUnclaimedJobs(Source& source) {
+    // A picture prepared and then neither prepared nor drawn again (its cover went with it).
+    for (auto it = source.jobs.begin(); it != source.jobs.end();) {
+        if (frame_ - it->started <= kKeepFrames || it->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Raster raster = it->result.get();
+        if (raster.surface) SDL_FreeSurface(raster.surface);
+        it = source.jobs.erase(it);
+        --working_;
+    }
 }
 
 size_t PictureCache::BytesOf(const Entry& entry) {

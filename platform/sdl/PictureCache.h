@@ -66,6 +66,7 @@ private:
         int width = 0, height = 0;
         float aspect = 0;
         bool probed = false;
+        long started = 0;  // frame
         std::future<Raster> result;
     };
     struct Source {
@@ -86,6 +87,7 @@ private:
     // false when there is none (a job started with another shape is dropped).
     bool TakeJob(Source& source, int width, int height, Raster& out);
     Job* JobFor(Source& source, int width, int height);
+    void DropUnclaimedJobs(Source& source);
     static Raster RasteriseAt(const std::string& file, int width, int height, float aspect, bool probed);
 
     SDL_Renderer* renderer_;
