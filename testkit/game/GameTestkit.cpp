@@ -9,6 +9,7 @@ namespace Quince {
 void RegisterGameTestkit() {
     RegisterRoomScenarioCommands();
     RegisterGameScenarioCommands();
+    RegisterTextScenarioCommands();
     RegisterDebugContinueCommand();
     RegisterMonkeyCommand();
     RegisterSettingsScenarioCommands();

@@ -15,6 +15,7 @@ void RegisterGameTestkit();
 // One function per file that defines commands.
 void RegisterRoomScenarioCommands();
 void RegisterGameScenarioCommands();
+void RegisterTextScenarioCommands();
 void RegisterDebugContinueCommand();
 void RegisterMonkeyCommand();
 void RegisterSettingsScenarioCommands();

@@ -11,6 +11,7 @@ void RegisterPlatformTestkit() {
     RegisterDiskScenarioCommands();
     RegisterAdScenarioCommands();
     RegisterRecordFaultCommands();
+    RegisterAliasCommand();
 }
 
 }  // namespace Platform

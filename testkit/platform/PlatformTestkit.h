@@ -15,5 +15,6 @@ void RegisterQuitSweepCommand();
 void RegisterDiskScenarioCommands();
 void RegisterAdScenarioCommands();
 void RegisterRecordFaultCommands();
+void RegisterAliasCommand();
 
 }  // namespace Platform

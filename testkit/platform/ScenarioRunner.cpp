@@ -273,12 +273,7 @@ void RegisterBuiltins() {
             f = "screenshots are not available in this run";
             return false;
         }
-        // "{lang}" in the name becomes the language, so that both languages' runs of
-        // one script part write pictures of their own.
-        std::string name = l.args[1];
-        for (size_t at = name.find("{lang}"); at != std::string::npos; at = name.find("{lang}"))
-            name.replace(at, 6, r.GetSession().Settings().language);
-        std::filesystem::path path = name;
+        std::filesystem::path path = l.args[1];
         if (path.is_relative() && !r.outputFolder.empty()) path = std::filesystem::path(r.outputFolder) / path;
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);
@@ -371,6 +366,7 @@ bool ScenarioRunner::Execute(const ScenarioLine& line, std::string& failure) {
 int ScenarioRunner::RunText(const std::string& text, const std::string& file) {
     if (Commands().count("start") == 0) RegisterBuiltins();
     executed_ = 0;
+    aliases_.Clear();
     if (!RunLines(std::string(TextFile::WithoutByteOrderMark(text)), file, 0, executed_)) return 1;
     std::fprintf(stderr, "%s: %d commands passed\n", file.c_str(), executed_);
     return 0;
@@ -388,7 +384,8 @@ bool ScenarioRunner::RunLines(const std::string& text, const std::string& file, 
         ScenarioLine line{file, number, raw, Tokenize(raw)};
         if (line.args.empty()) continue;
         std::string failure;
-        ok = line.args[0] == "include" ? Include(line, depth, executed, failure) : Execute(line, failure);
+        ok = aliases_.Expand(line, session_.Settings().language, failure) &&
+             (line.args[0] == "include" ? Include(line, depth, executed, failure) : Execute(line, failure));
         if (!ok && !failure.empty())
             std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, raw.c_str(), failure.c_str());
         if (ok && line.args[0] != "include") ++executed;

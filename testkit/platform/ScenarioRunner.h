@@ -11,6 +11,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/program/Session.h"
+#include "testkit/platform/ScenarioAliases.h"
 
 namespace Platform {
 
@@ -50,6 +51,8 @@ public:
     void Wait(float seconds);
     // Every line logged since the runner was made (expect-clean-log reads and clears it).
     Platform::LogCapture& Log() { return log_; }
+    // The names the script's alias lines gave (cleared when a script starts).
+    ScenarioAliases& Aliases() { return aliases_; }
     // "Scene:/root/child" among the loaded scenes; null with `why` set when missing.
     SceneObject* FindObject(const std::string& path, std::string& why) const;
 
@@ -78,6 +81,7 @@ private:
     int depth_ = 0;
     int executed_ = 0;
     Platform::LogCapture log_;
+    ScenarioAliases aliases_;
 };
 
 }  // namespace Platform
