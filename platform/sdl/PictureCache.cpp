@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,6 +22,13 @@ constexpr size_t kKeepBytes = size_t{24} << 20;
 constexpr size_t kMaxSizesPerPicture = 6;
 constexpr int kMaxSide = 4096;
 constexpr float kReuseTolerance = 0.03f;  // a raster within 3% of the asked size serves
+// Rasterisations running on workers at once. A build without threads prepares in place.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define TWOROOMS_PICTURE_WORKERS 0
+#else
+#define TWOROOMS_PICTURE_WORKERS 1
+#endif
+constexpr int kMaxJobs = TWOROOMS_PICTURE_WORKERS ? 2 : 0;
 
 bool EndsWithSvg(const std::string& path) {
     if (path.size() < 4) return false;
@@ -43,10 +51,35 @@ bool Near(int have, int want) {
 
 }  // namespace
 
+// An SVG's pixels at width x height. The rasteriser keeps the picture's shape; when the
+// rect stretches it, raster at the larger scale so that drawing only ever shrinks it.
+// `aspect` and `probed` are the source's shape so far (the first raster tells it).
+PictureCache::Raster PictureCache::RasteriseAt(const std::string& file, int width, int height, float aspect,
+                                               bool probed) {
+    Raster raster{nullptr, aspect, probed, ""};
+    raster.surface = RasteriseSvg(file, width, height);
+    if (raster.surface && !raster.probed) {
+        raster.aspect = static_cast<float>(raster.surface->w) / static_cast<float>(std::max(1, raster.surface->h));
+        raster.probed = true;
+    }
+    if (raster.surface && raster.aspect > 0 && !(Near(raster.surface->w, width) && Near(raster.surface->h, height))) {
+        SDL_FreeSurface(raster.surface);
+        bool byWidth = static_cast<float>(width) / raster.aspect >= static_cast<float>(height);
+        raster.surface = RasteriseSvg(file, byWidth ? width : 0, byWidth ? 0 : height);
+    }
+    if (!raster.surface) raster.error = IMG_GetError();
+    return raster;
+}
+
 PictureCache::~PictureCache() {
-    for (auto& [path, source] : sources_)
+    for (auto& [path, source] : sources_) {
+        for (Job& job : source.jobs) {
+            Raster raster = job.result.get();
+            if (raster.surface) SDL_FreeSurface(raster.surface);
+        }
         for (Entry& e : source.entries)
             if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    }
 }
 
 int PictureCache::CachedCount() const {
@@ -84,29 +117,23 @@ float PictureCache::Aspect(const std::string& contentPath) {
 
 bool PictureCache::Make(const std::string& contentPath, Source& source, int width, int height, Entry& out) {
     std::string file = ContentRoot::Resolve(contentPath);
-    SDL_Surface* surface = nullptr;
+    Raster raster{nullptr, source.aspect, source.probed, ""};
     if (source.isSvg) {
-        surface = RasteriseSvg(file, width, height);
-        if (surface && !source.probed) {
-            source.aspect = static_cast<float>(surface->w) / static_cast<float>(std::max(1, surface->h));
-            source.probed = true;
-        }
-        // The rasteriser keeps the picture's shape; when the rect stretches it, raster
-        // at the larger scale so that drawing only ever shrinks it.
-        if (surface && source.aspect > 0 && !(Near(surface->w, width) && Near(surface->h, height))) {
-            SDL_FreeSurface(surface);
-            bool byWidth = static_cast<float>(width) / source.aspect >= static_cast<float>(height);
-            surface = RasteriseSvg(file, byWidth ? width : 0, byWidth ? 0 : height);
-        }
+        if (!TakeJob(source, width, height, raster)) raster = RasteriseAt(file, width, height, source.aspect, source.probed);
     } else {
-        surface = IMG_Load(file.c_str());
-        if (surface) {
-            source.aspect = static_cast<float>(surface->w) / static_cast<float>(std::max(1, surface->h));
-            source.probed = true;
+        raster.surface = IMG_Load(file.c_str());
+        if (raster.surface) {
+            raster.aspect = static_cast<float>(raster.surface->w) / static_cast<float>(std::max(1, raster.surface->h));
+            raster.probed = true;
+        } else {
+            raster.error = IMG_GetError();
         }
     }
+    source.aspect = raster.aspect;
+    source.probed = raster.probed;
+    SDL_Surface* surface = raster.surface;
     if (!surface) {
-        Log::Error("Picture: cannot read " + contentPath + " (" + file + "): " + IMG_GetError());
+        Log::Error("Picture: cannot read " + contentPath + " (" + file + "): " + raster.error);
         source.failed = true;
         return false;
     }
@@ -126,21 +153,76 @@ bool PictureCache::Make(const std::string& contentPath, Source& source, int widt
     return true;
 }
 
-const PictureTexture* PictureCache::Get(const std::string& contentPath, int width, int height) {
-    if (contentPath.empty() || width <= 0 || height <= 0) return nullptr;
-    Source& source = SourceFor(contentPath);
-    if (source.failed) return nullptr;
+PictureCache::Job* PictureCache::JobFor(Source& source, int width, int height) {
+    for (Job& job : source.jobs)
+        if (job.width == width && job.height == height) return &job;
+    return nullptr;
+}
+
+bool PictureCache::TakeJob(Source& source, int width, int height, Raster& out) {
+    Job* job = JobFor(source, width, height);
+    if (!job) return false;
+    Raster raster = job->result.get();
+    const bool sameShape = job->aspect == source.aspect && job->probed == source.probed;
+    source.jobs.erase(source.jobs.begin() + (job - source.jobs.data()));
+    --working_;
+    if (!sameShape) {
+        if (raster.surface) SDL_FreeSurface(raster.surface);
+        return false;
+    }
+    out = std::move(raster);
+    return true;
+}
+
+void PictureCache::Limit(int& width, int& height) {
     // Very large draws use a raster of at most kMaxSide and are scaled up.
     float shrink = std::min(1.0f, static_cast<float>(kMaxSide) / static_cast<float>(std::max(width, height)));
     width = std::max(1, static_cast<int>(std::lround(width * shrink)));
     height = std::max(1, static_cast<int>(std::lround(height * shrink)));
+}
 
+PictureCache::Entry* PictureCache::Find(Source& source, int width, int height) {
     Entry* best = nullptr;
     for (Entry& e : source.entries) {
-        if (!source.isSvg) { best = &e; break; }  // a PNG has one size
-        if (e.targetWidth == width && e.targetHeight == height) { best = &e; break; }
+        if (!source.isSvg) return &e;  // a PNG has one size
+        if (e.targetWidth == width && e.targetHeight == height) return &e;
         if (!best && Near(e.targetWidth, width) && Near(e.targetHeight, height)) best = &e;
     }
+    return best;
+}
+
+void PictureCache::Prepare(const std::string& contentPath, int width, int height) {
+    if (contentPath.empty() || width <= 0 || height <= 0) return;
+    Source& source = SourceFor(contentPath);
+    if (source.failed) return;
+    int w = width, h = height;
+    Limit(w, h);
+    if (Entry* ready = Find(source, w, h)) {
+        ready->lastUsed = frame_;
+        return;
+    }
+    Job* job = source.isSvg ? JobFor(source, w, h) : nullptr;
+    const bool done = job && job->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!source.isSvg || done || kMaxJobs == 0) {
+        Get(contentPath, width, height);
+        return;
+    }
+#if TWOROOMS_PICTURE_WORKERS
+    if (job || working_ >= kMaxJobs) return;
+    Job started{w, h, source.aspect, source.probed, frame_, {}};
+    started.result = std::async(std::launch::async, &PictureCache::RasteriseAt, ContentRoot::Resolve(contentPath), w, h,
+                                source.aspect, source.probed);
+    source.jobs.push_back(std::move(started));
+    ++working_;
+#endif
+}
+
+const PictureTexture* PictureCache::Get(const std::string& contentPath, int width, int height) {
+    if (contentPath.empty() || width <= 0 || height <= 0) return nullptr;
+    Source& source = SourceFor(contentPath);
+    if (source.failed) return nullptr;
+    Limit(width, height);
+    Entry* best = Find(source, width, height);
     if (!best) {
         Entry made;
         if (!Make(contentPath, source, width, height, made)) return nullptr;
@@ -161,6 +243,7 @@ void PictureCache::EndFrame() {
     ++frame_;
     size_t bytes = 0;
     for (auto& [path, source] : sources_) {
+        DropUnclaimedJobs(source);
         auto& entries = source.entries;
         for (auto it = entries.begin(); it != entries.end();) {
             if (frame_ - it->lastUsed > kKeepFrames) {
@@ -173,6 +256,20 @@ void PictureCache::EndFrame() {
         }
     }
     if (bytes > kKeepBytes) DropLeastRecent(bytes - kKeepBytes);
+}
+
+void PictureCache::DropUnclaimedJobs(Source& source) {
+    // A picture prepared and then neither prepared nor drawn again (its cover went with it).
+    for (auto it = source.jobs.begin(); it != source.jobs.end();) {
+        if (frame_ - it->started <= kKeepFrames || it->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Raster raster = it->result.get();
+        if (raster.surface) SDL_FreeSurface(raster.surface);
+        it = source.jobs.erase(it);
+        --working_;
+    }
 }
 
 size_t PictureCache::BytesOf(const Entry& entry) {

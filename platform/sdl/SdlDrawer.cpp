@@ -19,6 +19,8 @@ namespace Platform {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Per frame, the time given to making ready the pictures and texts under a cover.
+constexpr std::chrono::milliseconds kWarmTime{8};
 
 PixelRect Intersect(PixelRect a, PixelRect b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -56,6 +58,11 @@ bool ClipsChildren(const SceneObject& object) {
     return clip && clip->Enabled() && object.hasRect;
 }
 
+bool Contains(PixelRect outer, PixelRect inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
 unsigned char Byte(float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 // How a local-to-output transform turns a texture: scale along the texture's axes, a
@@ -87,6 +94,23 @@ SdlDrawer::~SdlDrawer() = default;
 
 void SdlDrawer::Draw(const SceneManager& scenes, const ScreenSpace& screen, PixelRect target) {
     if (target.w <= 0 || target.h <= 0) return;
+    cover_ = skipCovered_ ? FindCover(scenes, screen, target) : -1;
+    warmUntil_ = Clock::now() + kWarmTime;
+    DrawLayers(scenes, screen, target);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    pictures_.EndFrame();
+    texts_.EndFrame();
+}
+
+int SdlDrawer::FindCover(const SceneManager& scenes, const ScreenSpace& screen, PixelRect target) {
+    pass_ = Pass::FindCover;
+    cover_ = -1;
+    DrawLayers(scenes, screen, target);
+    pass_ = Pass::Draw;
+    return cover_;
+}
+
+void SdlDrawer::DrawLayers(const SceneManager& scenes, const ScreenSpace& screen, PixelRect target) {
     // Canvas units (origin at the centre, y up) to output pixels (origin top left, y down).
     const float sx = static_cast<float>(target.w) / screen.CanvasWidth();
     const float sy = static_cast<float>(target.h) / screen.CanvasHeight();
@@ -98,8 +122,10 @@ void SdlDrawer::Draw(const SceneManager& scenes, const ScreenSpace& screen, Pixe
             if (canvas->Enabled()) layers.push_back({canvas->sortOrder, canvas->GetObject()});
     std::stable_sort(layers.begin(), layers.end(), [](auto& a, auto& b) { return a.first < b.first; });
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (pass_ == Pass::Draw) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     currentClip_ = {-1, -1, -1, -1};
+    target_ = target;
+    element_ = 0;
     for (auto& [order, root] : layers) {
         // What the layer inherits from above: transparency and clipping rects.
         float alpha = 1;
@@ -111,14 +137,29 @@ void SdlDrawer::Draw(const SceneManager& scenes, const ScreenSpace& screen, Pixe
         Affine2 toOutput = root->Parent() ? root->Parent()->WorldMatrix().Then(canvasToOutput) : canvasToOutput;
         DrawSubtree(*root, toOutput, alpha, clip, true);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    pictures_.EndFrame();
-    texts_.EndFrame();
 }
+
+bool SdlDrawer::IsCover(const Image& image, const Affine2& toOutput, const Quad& q, Tint tint) const {
+    if (!image.picture.empty() || tint.a != 255) return false;
+    if (image.fillMethod != FillMethod::None && image.fillAmount < 1) return false;
+    if (!Contains(currentClip_, target_)) return false;
+    Placement p = Decompose(toOutput);
+    if (p.sheared || std::fabs(p.degrees) > 0.01f || p.scaleX < 1e-6f || p.scaleY < 1e-6f) return false;
+    // The rect as DrawQuad fills it.
+    Vec2 centre = toOutput.Apply({(q.x0 + q.x1) / 2, (q.y0 + q.y1) / 2});
+    float w = p.scaleX * (q.x1 - q.x0), h = p.scaleY * (q.y1 - q.y0);
+    int left = static_cast<int>(std::lround(centre.x - w / 2)), top = static_cast<int>(std::lround(centre.y - h / 2));
+    PixelRect filled{left, top, static_cast<int>(std::lround(centre.x + w / 2)) - left,
+                     static_cast<int>(std::lround(centre.y + h / 2)) - top};
+    return Contains(filled, target_);
+}
+
+bool SdlDrawer::MayWarm() const { return Clock::now() < warmUntil_; }
 
 void SdlDrawer::SetClip(PixelRect clip) {
     if (clip == currentClip_) return;
     currentClip_ = clip;
+    if (pass_ == Pass::FindCover) return;
     SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
@@ -145,10 +186,17 @@ void SdlDrawer::DrawSubtree(SceneObject& object, const Affine2& parentToOutput, 
 }
 
 void SdlDrawer::DrawImage(const Image& image, const SceneObject& object, const Affine2& toOutput, float alpha) {
+    const int index = element_++;
     Tint tint{Byte(image.color.r), Byte(image.color.g), Byte(image.color.b), Byte(image.color.a * alpha)};
     if (tint.a == 0) return;
     Vec2 lo = object.RectMin(), hi = object.RectMax();
     Quad quad{lo.x, lo.y, hi.x, hi.y, 0, 0, 1, 1};
+    if (pass_ == Pass::FindCover) {
+        if (IsCover(image, toOutput, quad, tint)) cover_ = index;
+        return;
+    }
+    const bool hidden = index < cover_;
+    if (hidden && (image.picture.empty() || !MayWarm())) return;
     Placement place = Decompose(toOutput);
     if (place.scaleX < 1e-6f || place.scaleY < 1e-6f) return;
 
@@ -166,6 +214,10 @@ void SdlDrawer::DrawImage(const Image& image, const SceneObject& object, const A
     if (!image.picture.empty()) {
         int pw = static_cast<int>(std::lround(place.scaleX * (quad.x1 - quad.x0)));
         int ph = static_cast<int>(std::lround(place.scaleY * (quad.y1 - quad.y0)));
+        if (hidden) {
+            pictures_.Prepare(image.picture, pw, ph);
+            return;
+        }
         picture = pictures_.Get(image.picture, pw, ph);
     }
     SDL_Texture* texture = picture ? picture->texture : nullptr;
@@ -195,6 +247,10 @@ void SdlDrawer::DrawImage(const Image& image, const SceneObject& object, const A
 }
 
 void SdlDrawer::DrawText(const Text& text, const SceneObject& object, const Affine2& toOutput, float alpha) {
+    const int index = element_++;
+    if (pass_ == Pass::FindCover) return;
+    const bool hidden = index < cover_;
+    if (hidden && !MayWarm()) return;
     unsigned char a = Byte(text.color.a * alpha);
     if (a == 0) return;
     Placement place = Decompose(toOutput);
@@ -203,7 +259,7 @@ void SdlDrawer::DrawText(const Text& text, const SceneObject& object, const Affi
     int boxW = static_cast<int>(std::lround(place.scaleX * (hi.x - lo.x)));
     int boxH = static_cast<int>(std::lround(place.scaleY * (hi.y - lo.y)));
     const TextPicture* picture = texts_.Paint(text, place.scaleY, boxW, boxH);
-    if (!picture) return;
+    if (!picture || hidden) return;
     Quad quad;
     quad.x0 = lo.x + picture->offsetX / place.scaleX;
     quad.x1 = quad.x0 + picture->width / place.scaleX;

@@ -172,6 +172,7 @@ bool SdlWindow::Open(const std::string& title, int screenWidth, int screenHeight
         return false;
     }
     impl_->drawer = std::make_unique<SdlDrawer>(impl_->renderer);
+    impl_->drawer->SetSkipCovered(true);
     Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height) + " showing a " +
               std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + " screen, " + RendererName() +
               " renderer");

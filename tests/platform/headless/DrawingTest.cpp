@@ -7,8 +7,11 @@
 
 #include "TestFolder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 #include <sstream>
 
 #include "platform/content/ContentRoot.h"
@@ -17,6 +20,7 @@
 #include "platform/input/ScreenSpace.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/FontBook.h"
+#include "platform/sdl/SdlDrawer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
@@ -559,6 +563,66 @@ TEST(Drawing, SameFrameGivesTheSamePngBytes) {
         EXPECT_GT(a.size(), 1000u);
         EXPECT_EQ(a, b) << name;
     }
+}
+
+// ---- what a full-screen cover hides ----
+
+// The stage drawn as the window draws it, by a drawer of its own that skips what an
+// opaque full-screen rect covers (or not), onto a software surface.
+struct WindowDrawing {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 512, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    std::unique_ptr<SdlDrawer> drawer = renderer ? std::make_unique<SdlDrawer>(renderer) : nullptr;
+
+    explicit WindowDrawing(bool skipCovered) {
+        if (drawer) drawer->SetSkipCovered(skipCovered);
+    }
+    ~WindowDrawing() {
+        drawer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    std::string Draw(Stage& st) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        drawer->Draw(st.scenes, st.screen, {0, 0, 512, 1024});
+        SDL_RenderPresent(renderer);
+        return std::string(static_cast<const char*>(surface->pixels), static_cast<size_t>(surface->pitch) * 1024);
+    }
+};
+
+TEST(Drawing, WhatACoverHidesIsMadeReadyAndTheScreenStaysTheSame) {
+    Stage st;
+    Image* cat = Stage::Rect(st.canvas, "Cat", {0, 200}, {600, 600}, kWhite);
+    cat->picture = "pictures/characters/white_cat_plain.svg";
+    Stage::Label(st.canvas, "Label", {0, -500}, {800, 200}, "Hello");
+    SceneObject* covers = st.Layer("Covers", 5);
+    Image* cover = Stage::Rect(covers, "Black", {0, 0}, {1024, 2048}, {0, 0, 0, 1});
+    Stage::Rect(covers, "OnTop", {0, 800}, {200, 100}, kRed);
+
+    WindowDrawing skipping(true), plain(false);
+    ASSERT_TRUE(skipping.drawer && plain.drawer);
+    const std::string coveredShot = plain.Draw(st);
+    EXPECT_EQ(skipping.Draw(st), coveredShot) << "the cover and what is above it are drawn";
+    // The cat is rasterised on a worker meanwhile and taken up on a later frame.
+    for (int frame = 0; frame < 200 && skipping.drawer->PictureRasterCount() == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(skipping.Draw(st), coveredShot);
+    }
+    EXPECT_EQ(skipping.drawer->PictureRasterCount(), 1);
+    EXPECT_EQ(skipping.drawer->TextRenderCount(), 1) << "the label is painted under the cover too";
+
+    cover->color.a = 0.99f;  // not opaque: everything is drawn
+    EXPECT_EQ(skipping.Draw(st), plain.Draw(st));
+    cover->color.a = 1;
+    cover->GetObject()->rectSize = {1000, 2048};  // not the whole screen
+    EXPECT_EQ(skipping.Draw(st), plain.Draw(st));
+    cover->GetObject()->SetActive(false);
+    const std::string uncovered = skipping.Draw(st);
+    EXPECT_EQ(uncovered, plain.Draw(st));
+    EXPECT_NE(uncovered, coveredShot);
+    EXPECT_EQ(skipping.drawer->PictureRasterCount(), 1) << "the cat made under the cover served";
 }
 
 }  // namespace
