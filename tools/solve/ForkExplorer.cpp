@@ -304,6 +304,7 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         const int id = graph.Add(from, fields[4], fields[3], fields[5], fields[6], fields[2] == "1",
                                  fields.size() > 7 ? fields[7] : std::string(), explore);
         if (from >= 0) taps_[from][fields[4]] = {fields.size() <= 8 || fields[8] != "0", id};
+        if (explore && from >= 0 && settings_.stopAt && settings_.stopAt(fields[5])) explore = false;
         if (explore && static_cast<int>(graph.Nodes().size()) > settings_.maxNodes) {
             stats.truncated = true;
             explore = false;

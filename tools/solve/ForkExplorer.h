@@ -42,6 +42,9 @@ struct ExploreSettings {
     std::string onlyRoom;  // scene name of the one room to tap in; empty: both
     bool progress = false; // a line on stderr every so many taps
     Goal goal;             // besides the ending
+    // When set: a state whose progress text it holds for is a goal of its own, kept in
+    // the graph but not explored on (the start state is always explored).
+    std::function<bool(const std::string& progress)> stopAt;
 };
 
 class ForkExplorer {

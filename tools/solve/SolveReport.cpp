@@ -108,16 +108,18 @@ std::string SolveReport::Describe(int progress) const {
     return text;
 }
 
-std::string SolveReport::Steps(int node) const {
+std::string TapLines(const StateGraph& graph, const std::vector<Edge>& path) {
     std::string steps;
-    for (const Edge& edge : graph_.PathTo(node, parents_)) {
-        std::string path = graph_.Move(edge.move);
-        if (const size_t star = path.rfind('*'); star != std::string::npos) path.resize(star);
+    for (const Edge& edge : path) {
+        std::string tapped = graph.Move(edge.move);
+        if (const size_t star = tapped.rfind('*'); star != std::string::npos) tapped.resize(star);
         std::istringstream frames(edge.frames);
-        for (std::string count; std::getline(frames, count, ',');) steps += "tap " + path + "\nframes " + count + "\n";
+        for (std::string count; std::getline(frames, count, ',');) steps += "tap " + tapped + "\nframes " + count + "\n";
     }
     return steps;
 }
+
+std::string SolveReport::Steps(int node) const { return TapLines(graph_, graph_.PathTo(node, parents_)); }
 
 std::string SolveReport::Summary() const {
     const auto& nodes = graph_.Nodes();

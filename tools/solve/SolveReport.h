@@ -9,6 +9,10 @@
 
 namespace Solve {
 
+// The scenario lines that play these edges: "tap PATH" and "frames N" for each tap
+// (a dial stepped on is tapped as often as it was).
+std::string TapLines(const StateGraph& graph, const std::vector<Edge>& path);
+
 struct SolveResult {
     bool clearReachable = false;
     int softLockProgresses = 0;  // progress states from which no place reaches the ending

@@ -4,10 +4,13 @@
 //
 //   tworooms-solve --setup FILE [--content DIR] [--lang en|ja] [--max-states N]
 //                  [--jobs N] [--room 1|2] [--walkthrough FILE] [--softlocks DIR] [--expect-softlock]
+//   tworooms-solve --setup FILE --milestones [--walkthrough FILE] ...
 //
 // Exit 0: the ending is reachable and no reachable state is a soft-lock (with
 // --expect-softlock: at least one soft-lock was found); 1: the opposite; 2: the
-// command line or the start failed; 3: the state limit was reached.
+// command line or the start failed; 3: the state limit was reached. With --milestones
+// the search walks to the clear screen leg by leg instead of exploring everything:
+// exit 0 when it got there, 1 when a leg found nothing new to reach, 3 on a limit.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 #include "testkit/platform/ScenarioRunner.h"
 #include "tools/solve/ForkExplorer.h"
 #include "tools/solve/MemoryFileSystem.h"
+#include "tools/solve/MilestoneSearch.h"
 #include "tools/solve/SolveReport.h"
 
 namespace {
@@ -35,6 +39,8 @@ struct SolveOptions {
     Solve::Goal goal;
     bool expectSoftLock = false;
     bool listProgress = false;
+    bool milestones = false;
+    int maxLegs = 2000;
 };
 
 const char* kUsage =
@@ -51,7 +57,10 @@ const char* kUsage =
     "  --walkthrough FILE  write the shortest way to the ending as a scenario\n"
     "  --softlocks DIR     write the shortest way into each soft-lock as a scenario\n"
     "  --expect-softlock   succeed only when a soft-lock is found (for planted faults)\n"
-    "  --list-progress     list every progress state reached\n";
+    "  --list-progress     list every progress state reached\n"
+    "  --milestones        walk to the clear screen leg by leg: each leg the shortest way to the\n"
+    "                      nearest new flag value or item (--max-states then limits each leg)\n"
+    "  --max-legs N        with --milestones: give up after N legs (default 2000)\n";
 
 // A whole count from 1 to `most` for the option `name`.
 bool Count(const std::string& name, const std::string& text, long most, int& out, std::string& error) {
@@ -116,6 +125,10 @@ bool Parse(int argc, char** argv, SolveOptions& options, std::string& error) {
             options.goal.items.push_back(item);
         } else if (arg == "--list-progress") {
             options.listProgress = true;
+        } else if (arg == "--milestones") {
+            options.milestones = true;
+        } else if (arg == "--max-legs") {
+            if (!value(number) || !Count(arg, number, 100000, options.maxLegs, error)) return false;
         } else if (arg == "--expect-softlock") {
             options.expectSoftLock = true;
         } else {
@@ -124,6 +137,10 @@ bool Parse(int argc, char** argv, SolveOptions& options, std::string& error) {
         }
     }
     if (options.setup.empty()) error = "--setup is required";
+    if (options.milestones &&
+        (!options.softlocks.empty() || options.expectSoftLock || options.listProgress || !options.goal.flags.empty() ||
+         !options.goal.items.empty()))
+        error = "--milestones walks to the clear screen: no --softlocks, --expect-softlock, --list-progress or goals";
     return error.empty();
 }
 
@@ -133,6 +150,45 @@ std::string IncludeLine(const std::string& setup, const std::string& scenario) {
     const auto from = std::filesystem::absolute(std::filesystem::path(scenario).parent_path(), e);
     const auto rel = std::filesystem::relative(std::filesystem::absolute(setup, e), from, e);
     return "include " + (rel.empty() ? std::filesystem::absolute(setup, e).string() : rel.string()) + "\n";
+}
+
+// The whole game leg by leg (--milestones): prints the legs and the summary, writes
+// the walkthrough when asked; returns the exit status.
+int WalkByMilestones(const SolveOptions& options, const Solve::ExploreSettings& explore,
+                     const Platform::SessionSettings& session, std::chrono::steady_clock::time_point started) {
+    Solve::MilestoneSettings settings;
+    settings.explore = explore;
+    settings.setup = options.setup;
+    settings.maxLegs = options.maxLegs;
+    Solve::MilestoneSearch search(settings);
+    std::string why;
+    const Solve::WalkOutcome outcome = search.Run(session, why);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    for (size_t n = 0; n < search.Legs().size(); ++n) {
+        const Solve::Leg& leg = search.Legs()[n];
+        std::printf("leg %zu: %d taps to %s (%d states, %ld taps tried, %.1f s)\n", n + 1, leg.tapCount,
+                    leg.reached.c_str(), leg.states, leg.tried, leg.seconds);
+    }
+    std::printf("%s", search.Summary(outcome, seconds).c_str());
+    if (outcome != Solve::WalkOutcome::Cleared) {
+        std::printf("stopped: %s\n", why.c_str());
+        return outcome == Solve::WalkOutcome::Truncated ? 3 : outcome == Solve::WalkOutcome::Failed ? 2 : 1;
+    }
+    if (!options.walkthrough.empty()) {
+        std::error_code e;
+        const std::filesystem::path parent = std::filesystem::path(options.walkthrough).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, e);
+        std::FILE* out = std::fopen(options.walkthrough.c_str(), "wb");
+        const std::string text = search.Scenario(IncludeLine(options.setup, options.walkthrough));
+        const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (out) std::fclose(out);
+        if (!written) {
+            std::fprintf(stderr, "tworooms-solve: could not write %s\n", options.walkthrough.c_str());
+            return 1;
+        }
+        std::printf("walkthrough written to %s\n", options.walkthrough.c_str());
+    }
+    return 0;
 }
 
 }  // namespace
@@ -184,16 +240,18 @@ int main(int argc, char** argv) {
         }
     } removeAtExit{folder};
 
-    Solve::StateGraph graph;
-    Solve::ExploreStats stats;
     const auto started = std::chrono::steady_clock::now();
-    const std::string setup = options.setup;
     Solve::ExploreSettings explore;
     explore.maxNodes = options.maxStates;
     explore.jobs = options.jobs;
     explore.onlyRoom = options.room.empty() ? std::string() : "Room" + options.room + "Scene";
     explore.progress = true;
     explore.goal = options.goal;
+    if (options.milestones) return WalkByMilestones(options, explore, settings, started);
+
+    Solve::StateGraph graph;
+    Solve::ExploreStats stats;
+    const std::string setup = options.setup;
     Solve::ForkExplorer explorer(explore);
     const bool ran = explorer.Run(
         settings,

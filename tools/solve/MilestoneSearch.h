@@ -1,0 +1,70 @@
+#pragma once
+// A way through the whole game, found leg by leg. Each leg explores from where the
+// last one ended, stopping at every state that brings progress no earlier state of
+// the way had (a flag value, an item held), and takes the shortest way in taps to
+// the nearest of them, or to the ending once it is in reach. The way is therefore
+// shortest per leg, not overall. Every leg starts from the setup with the taps of
+// the legs before it replayed, so no state has to outlive its leg.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/program/Session.h"
+#include "tools/solve/ForkExplorer.h"
+
+namespace Solve {
+
+struct Leg {
+    std::string taps;     // scenario lines: "tap PATH" and "frames N" for each tap
+    int tapCount = 0;
+    std::string reached;  // what was new there ("Flag=T, 1:Key:1"), or the ending
+    int states = 0;       // states the leg's search reached
+    long tried = 0;       // taps it tried
+    double seconds = 0;
+};
+
+struct MilestoneSettings {
+    ExploreSettings explore;  // its goal is left alone; its stop rule is the search's
+    std::string setup;        // the scenario that brings the game to the start
+    int maxLegs = 2000;
+};
+
+enum class WalkOutcome { Cleared, Stuck, Truncated, Failed };
+
+class MilestoneSearch {
+public:
+    explicit MilestoneSearch(MilestoneSettings settings) : settings_(std::move(settings)) {}
+
+    // Walks from the setup to the clear screen; `why` tells what stopped it otherwise.
+    WalkOutcome Run(const Platform::SessionSettings& session, std::string& why);
+
+    const std::vector<Leg>& Legs() const { return legs_; }
+    // The taps after the ending was reached that bring up the clear screen.
+    const std::string& EndingTaps() const { return ending_; }
+    // The summary printed at the end of a run.
+    std::string Summary(WalkOutcome outcome, double seconds) const;
+    // The setup line, every leg's taps and the check that the clear screen is up.
+    std::string Scenario(const std::string& setupLine) const;
+
+    // The parts of a progress text ("K=V;...\n1:Item:1,...") that count as progress:
+    // each flag with its value (flags that decide nothing left out) and each held item
+    // with its room and amount.
+    static std::set<std::string> Parts(const std::string& progress);
+
+private:
+    // Every tap of the way so far, as scenario lines.
+    std::string Replay() const;
+    // Explores one leg; false when it reached no milestone (or could not run).
+    bool RunLeg(const Platform::SessionSettings& session, WalkOutcome& outcome, std::string& why);
+    // Plays the ending on to the clear screen in a process of its own.
+    bool FinishEnding(const Platform::SessionSettings& session, std::string& why);
+
+    MilestoneSettings settings_;
+    std::set<std::string> seen_;  // the progress parts of every state the way has been in
+    std::vector<Leg> legs_;
+    std::string ending_;
+    bool ended_ = false;    // the last leg reached the ending
+    std::string endScene_;  // the scene it reached it in
+};
+
+}  // namespace Solve
