@@ -138,7 +138,8 @@ std::string SolveReport::Summary() const {
         << "), " << stats_.spentTaps << " taps picking up a spent item left out\n";
     out << "time: " << seconds_ << " s, " << (seconds_ > 0 ? static_cast<double>(stats_.taps) / seconds_ : 0)
         << " taps per second; " << (nodes.empty() ? 0 : graph_.KeyBytes() / nodes.size())
-        << " bytes of key per state; deepest chain of forks " << stats_.deepest << "\n";
+        << " bytes of key per state; deepest chain of forks " << stats_.deepest << "; " << stats_.replayed
+        << " states replayed from the start (" << stats_.replayedTaps << " taps) where a chain grew too deep\n";
     if (stats_.truncated) out << "INCOMPLETE: the state limit was reached; soft-locks cannot be told apart from unexplored states\n";
     for (const std::string& crash : stats_.crashes) out << "CRASH: " << crash << "\n";
     if (result_.clearReachable)
