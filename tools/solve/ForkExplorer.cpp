@@ -87,7 +87,7 @@ public:
     // Reports the start state, then explores from it.
     void Start() {
         if (!Connect()) _exit(3);
-        probe_.Settle();
+        const int settled = probe_.Settle();
         if (Platform::Engine* engine = probe_.Engine()) {
             inputs_.Gather(*engine);
             live_.Gather(*engine);
@@ -111,7 +111,7 @@ public:
         }
         for (const std::string& path : probe_.TappedGimmicks()) Send(socket_, "G\t" + path);
         int id = -1;
-        if (Report(-1, nullptr, "", "0", 1, id)) Explore(id, 1);
+        if (Report(-1, nullptr, "", std::to_string(settled), 1, id)) Explore(id, 1);
         ExploreLeftStates();
     }
 
@@ -388,6 +388,7 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         const int id = graph.Add(from, fields[4], fields[3], fields[5], fields[6], fields[2] == "1",
                                  fields.size() > 7 ? fields[7] : std::string(), explore);
         if (from >= 0) taps_[from][fields[4]] = {fields.size() <= 8 || fields[8] != "0", id};
+        if (from < 0) stats.startFrames = std::stoi(fields[3]);
         if (explore && from >= 0 && settings_.stopAt && settings_.stopAt(fields[5])) explore = false;
         if (explore && static_cast<int>(graph.Nodes().size()) > settings_.maxNodes) {
             stats.truncated = true;

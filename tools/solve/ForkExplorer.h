@@ -31,6 +31,7 @@ struct ExploreStats {
     int unresolvedKnown = 0;
     long spentTaps = 0;   // taps that would have picked up a spent item, left out  // of those, the ones whose place was never explored
     int deepest = 0;      // longest chain of forks alive at once
+    int startFrames = 0;  // frames played after the setup until the game was idle
     int replayed = 0;     // states left by a chain grown too deep, replayed from the start
     long replayedTaps = 0;
     bool truncated = false;

@@ -16,10 +16,12 @@
 #include "core/main/EscGameMain.h"
 #include "core/main/GameToucher.h"
 #include "core/views/ViewMain.h"
+#include "game/gimmicks/TestTubeGimmick.h"
 #include "game/room/RoomSceneInit.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/ScreenMotion.h"
 #include "testkit/game/RoomInvariants.h"
 #include "testkit/platform/ScenarioRunner.h"
 #include "tools/solve/InputFlags.h"
@@ -32,6 +34,8 @@ constexpr int kMaxSettleFrames = 60 * 60;
 // Once the game takes taps again, timed sequences still running (the message line
 // keeps each message up for seconds) are given this many frames to run out.
 constexpr int kTailFrames = 10;
+// A tap waits at most this long for a sliding view or panel, as the scenario runner's does.
+constexpr int kMaxScreenMotionFrames = 120;
 
 struct Room {
     EG::EscGameMain* main = nullptr;
@@ -88,10 +92,21 @@ std::string ItemsOf(EG::EscGameMain& room) {
     return text;
 }
 
+// A lifted test tube is held by its rack, not by the records: which one is lifted
+// decides what the next touch of the rack does.
+std::string LiftedTubes(const std::vector<Platform::Scene*>& scenes) {
+    std::string text;
+    for (Platform::Scene* scene : scenes)
+        for (Quince::TestTubeGimmick* rack : scene->FindComponents<Quince::TestTubeGimmick>(true))
+            if (rack->NowRaise() != 0)
+                text += " (" + scene->Name() + " tube " + std::to_string(rack->NowRaise()) + " lifted)";
+    return text;
+}
+
 // The room's view, selection and open detail into the state; the position text names them.
-void PlaceIn(EG::EscGameMain& room, GameState& state) {
+void PlaceIn(EG::EscGameMain& room, const std::string& lifted, GameState& state) {
     if (EG::ViewMain* views = room.GetViewMain()) state.view = views->GetViewIDs().item1;
-    state.position += "view " + state.view;
+    state.position += "view " + state.view + lifted;
     if (EG::ItemMain* items = room.GetItemMain()) {
         state.selected = items->GetSelectItemId();
         if (!state.selected.empty()) state.position += ", holding " + state.selected;
@@ -142,7 +157,7 @@ GameState GameProbe::Read() const {
     for (size_t r = 0; r < rooms.size(); ++r) state.progress += "\n" + std::to_string(r + 1) + ":" + ItemsOf(*rooms[r].main);
     const bool shows2 = rooms.size() > 1 && rooms[1].init && rooms[1].init->RoomIsActive();
     state.position = shows2 ? "room 2, " : "room 1, ";
-    PlaceIn(*rooms[shows2 ? 1 : 0].main, state);
+    PlaceIn(*rooms[shows2 ? 1 : 0].main, LiftedTubes(scenes.Scenes()), state);
     return state;
 }
 
@@ -274,6 +289,10 @@ int GameProbe::Settle() {
 int GameProbe::Play(const TapMove& move) {
     Platform::Engine* engine = runner_.GetEngine();
     if (!engine) return 0;
+    // As a scenario's tap does: what slides under the finger comes to rest first.
+    for (int i = 0; i < kMaxScreenMotionFrames && Platform::ScreenMotion::Running(); ++i) runner_.Frames(1);
+    if (!runner_.GetEngine()) return 0;
+    engine = runner_.GetEngine();
     const long usesBefore = EG::ItemMain::SelectionUses();
     engine->Input().Down(move.px);
     runner_.Frames(1);

@@ -5,6 +5,7 @@
 #include "core/gimmicks/PagerGimmick.h"
 #include "core/gimmicks/QueueInputGimmick.h"
 #include "core/gimmicks/UnlockerGimmick.h"
+#include "game/gimmicks/GridDrawerGimmick.h"
 #include "game/gimmicks/WallRackGimmick.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -22,6 +23,14 @@ void InputFlags::Gather(Platform::Engine& engine) {
             if (key->inputFlag.DefinedID()) queues_.insert(key->inputFlag.GetID());
         for (EG::FlagInputGimmick* input : scene->FindComponents<EG::FlagInputGimmick>(true))
             if (input->inputFlag.DefinedID()) queues_.insert(input->inputFlag.GetID());
+        // The drawer cabinet keeps the last letters opened and compares them with its word itself.
+        for (Quince::GridDrawerGimmick* cabinet : scene->FindComponents<Quince::GridDrawerGimmick>(true))
+            if (cabinet->inputGridDrawerFlag.DefinedID()) {
+                queues_.insert(cabinet->inputGridDrawerFlag.GetID());
+                Compared& compared = compared_[cabinet->inputGridDrawerFlag.GetID()];
+                compared.values.insert(Quince::GridDrawerGimmick::kCode);
+                compared.cabinets.push_back(cabinet);
+            }
     }
     for (Platform::Scene* scene : engine.Scenes().Scenes()) {
         for (EG::UnlockerGimmick* lock : scene->FindComponents<EG::UnlockerGimmick>(true))
@@ -45,6 +54,8 @@ bool InputFlags::AllOpen(const Compared& compared) const {
         if (!live_ || live_->Matters(*shown)) return false;
     for (EG::UnlockerGimmick* lock : compared.locks)
         if (!lock->IsUnlocked()) return false;
+    for (Quince::GridDrawerGimmick* cabinet : compared.cabinets)
+        if (!cabinet->unlockGridDrawerFlag.Read()) return false;
     return true;
 }
 

@@ -6,11 +6,11 @@
 // "one of the values a lock compares it with" or "another value" (·wrong), and moves
 // it with two kinds of move: one step, and stepping on until the next compared value.
 // From any value every other one can be reached, so nothing reachable is lost.
-// A keypad or flag input keeps the last symbols typed; what decides the future is
+// A keypad, a flag input or the drawer cabinet keeps the last symbols typed; what decides the future is
 // only the longest end of the input that begins a compared code, so that is what
 // the search keeps (exact, and at most the code's length + 1 values).
-// Values are "compared" by locks (UnlockerGimmick) and by what flags show or hide
-// (FlagActiveGimmick). Once every lock that compares an input is open, and every part
+// Values are "compared" by locks (UnlockerGimmick), by what flags show or hide
+// (FlagActiveGimmick) and by the cabinet itself (its word, until it is open). Once every lock that compares an input is open, and every part
 // shown by it holds no live gimmick any more (see LiveGimmicks), its value no longer
 // matters (·).
 #include <map>
@@ -25,6 +25,9 @@ namespace EG {
 class FlagActiveGimmick;
 class UnlockerGimmick;
 struct FlagEqualGroup;
+}
+namespace Quince {
+class GridDrawerGimmick;
 }
 
 namespace Solve {
@@ -53,6 +56,7 @@ private:
         std::set<std::string> values;
         std::vector<EG::UnlockerGimmick*> locks;
         std::vector<const EG::FlagActiveGimmick*> shown;  // parts shown or hidden by it
+        std::vector<Quince::GridDrawerGimmick*> cabinets;  // open once their flag says so
     };
     bool AllOpen(const Compared& compared) const;
     // The comparison a group makes of an input, added to what is compared (null: none).

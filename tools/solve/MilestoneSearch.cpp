@@ -3,13 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
 #include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "testkit/platform/RecordingAudio.h"
 #include "testkit/platform/ScenarioRunner.h"
 #include "tools/solve/GameProbe.h"
@@ -28,6 +33,7 @@ bool PlayTo(Platform::ScenarioRunner& runner, const std::string& setup, const st
         why = "the setup scenario failed: " + setup;
         return false;
     }
+    if (const char* dump = std::getenv("WALK_DUMP")) { FILE* f = std::fopen(dump, "w"); std::fputs(replay.c_str(), f); std::fclose(f); }
     if (!replay.empty() && runner.RunText(replay, "the way so far") != 0) {
         why = "the way found so far no longer plays";
         return false;
@@ -46,6 +52,84 @@ std::string NewParts(const std::set<std::string>& parts, const std::set<std::str
     for (const std::string& part : parts)
         if (!known.count(part)) text += (text.empty() ? "" : ", ") + part;
     return text;
+}
+
+
+// Writes all of `text` to `fd`.
+void WriteAll(int fd, const std::string& text) {
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put <= 0) return;
+        done += static_cast<size_t>(put);
+    }
+}
+
+// Runs `play` in a fork of this process; the fork's exit status 0 means it found what
+// it looked for, and what it wrote is returned in `text`.
+template <typename Play>
+bool InFork(Play play, std::string& text) {
+    int ends[2];
+    if (::pipe(ends) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return false;
+    }
+    if (child == 0) {
+        ::close(ends[0]);
+        std::string found;
+        const bool ok = play(found);
+        WriteAll(ends[1], found);
+        _exit(ok ? 0 : 1);
+    }
+    ::close(ends[1]);
+    text.clear();
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The taps in the scene `scene` that bring up the clear screen within `depth` taps,
+// each tried in a fork of the state it starts from; false when none does.
+bool TapsToClear(GameProbe& probe, Platform::ScenarioRunner& runner, const std::string& scene, int depth,
+                 std::string& taps) {
+    std::vector<TapMove> moves = probe.Moves();
+    std::erase_if(moves, [&scene](const TapMove& move) { return move.path.rfind(scene + ":/", 0) != 0; });
+    for (const TapMove& move : moves) {
+        auto play = [&](std::string& found) {
+            found = "tap " + move.path + "\nframes " + std::to_string(probe.Play(move)) + "\n";
+            if (ClearShown(runner)) return true;
+            std::string rest;
+            if (depth <= 1 || !TapsToClear(probe, runner, scene, depth - 1, rest)) return false;
+            found += rest;
+            return true;
+        };
+        if (InFork(play, taps)) return true;
+    }
+    return false;
+}
+
+
+// The scenario lines of one tap: the object under the finger, or the point when that
+// object's centre lies elsewhere (a dial stepped on by tapping the same spot can show
+// another object there after a step, as a raised tube does).
+std::string TapLine(Platform::Engine& engine, Platform::Vec2 px) {
+    Platform::PointerInput& input = engine.Input();
+    Platform::SceneObject* target = input.HitTest(engine.Screen().ScreenToCanvas(px));
+    if (target && target->GetScene()) {
+        const Platform::Vec2 centre = input.ScreenCenterOf(*target);
+        if (std::abs(centre.x - px.x) < 0.5f && std::abs(centre.y - px.y) < 0.5f)
+            return "tap " + target->GetScene()->Name() + ":/" + target->Path() + "\n";
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "tap-at %.1f %.1f\n", static_cast<double>(px.x), static_cast<double>(px.y));
+    return line;
 }
 
 }  // namespace
@@ -109,6 +193,13 @@ bool MilestoneSearch::RunLeg(const Platform::SessionSettings& session, WalkOutco
         outcome = WalkOutcome::Failed;
         return false;
     }
+    // The replayed way must lead where the last leg's search went.
+    if (!legs_.empty() && !graph.Nodes().empty() && graph.Nodes().front().position != legs_.back().position) {
+        why = "replaying the way reached '" + graph.Nodes().front().position + "', the search of leg " +
+              std::to_string(legs_.size()) + " reached '" + legs_.back().position + "'";
+        outcome = WalkOutcome::Failed;
+        return false;
+    }
     // The nearest state with something new (the ending first, when it is in reach);
     // among equally near ones the first by its taps, the same in every run.
     const std::vector<int> parents = graph.ShortestParents();
@@ -154,76 +245,60 @@ bool MilestoneSearch::RunLeg(const Platform::SessionSettings& session, WalkOutco
         leg.reached = NewParts(parts, seen_);
         seen_.insert(parts.begin(), parts.end());
     }
-    leg.taps = bestTaps;
-    for (size_t at = 0; (at = bestTaps.find("tap ", at)) != std::string::npos; at += 4)
-        if (at == 0 || bestTaps[at - 1] == '\n') ++leg.tapCount;
+    leg.position = target.position;
+    // The frames the leg's search played after the replay until the game was idle come first.
+    if (!WriteLeg(session, graph, graph.PathTo(best, parents), stats.startFrames, target.position, leg.taps, why)) {
+        outcome = WalkOutcome::Failed;
+        return false;
+    }
+    for (size_t at = 0; (at = leg.taps.find("\ntap", at)) != std::string::npos; at += 4) ++leg.tapCount;
     legs_.push_back(leg);
     return true;
 }
 
-namespace {
-
-// Writes all of `text` to `fd`.
-void WriteAll(int fd, const std::string& text) {
-    for (size_t done = 0; done < text.size();) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put <= 0) return;
-        done += static_cast<size_t>(put);
-    }
-}
-
-// Runs `play` in a fork of this process; the fork's exit status 0 means it found what
-// it looked for, and what it wrote is returned in `text`.
-template <typename Play>
-bool InFork(Play play, std::string& text) {
-    int ends[2];
-    if (::pipe(ends) != 0) return false;
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(ends[0]);
-        ::close(ends[1]);
+bool MilestoneSearch::WriteLeg(const Platform::SessionSettings& session, const StateGraph& graph,
+                               const std::vector<Edge>& path, int startFrames, const std::string& end,
+                               std::string& lines, std::string& why) {
+    auto play = [&](std::string& found) {
+        Platform::Session game(session, [] { return std::make_unique<Platform::RecordingAudio>(); });
+        Platform::ScenarioRunner runner(game);
+        if (!PlayTo(runner, settings_.setup, Replay(), found)) return false;
+        found = "frames " + std::to_string(startFrames) + "\n";
+        runner.Frames(startFrames);
+        GameProbe probe(runner);
+        for (const Edge& edge : path) {
+            std::string tapped = graph.Move(edge.move);
+            tapped.resize(std::min(tapped.size(), tapped.rfind('*')));
+            const std::vector<TapMove> moves = probe.Moves();
+            auto move = std::find_if(moves.begin(), moves.end(), [&](const TapMove& m) { return m.path == tapped; });
+            if (move == moves.end() || !runner.GetEngine()) {
+                found = "replaying the leg: " + tapped + " cannot be tapped (the leg's moves:";
+                for (const Edge& e : path) found += " " + graph.Move(e.move) + " [" + e.frames + "]";
+                found += "; tappable:";
+                for (const TapMove& m : moves) found += " " + m.path;
+                found += ")";
+                return false;
+            }
+            std::istringstream frames(edge.frames);
+            for (std::string count; std::getline(frames, count, ',');) {
+                found += TapLine(*runner.GetEngine(), move->px);
+                const int played = probe.Play(*move);
+                if (std::to_string(played) != count) {
+                    found = "replaying the leg: " + tapped + " settled after " + std::to_string(played) +
+                            " frames, in the search after " + count;
+                    return false;
+                }
+                found += "frames " + count + "\n";
+            }
+        }
+        if (probe.Read().position == end) return true;
+        found = "replaying the leg reached '" + probe.Read().position + "', the search '" + end + "'";
         return false;
-    }
-    if (child == 0) {
-        ::close(ends[0]);
-        std::string found;
-        const bool ok = play(found);
-        WriteAll(ends[1], found);
-        _exit(ok ? 0 : 1);
-    }
-    ::close(ends[1]);
-    text.clear();
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
-    ::close(ends[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The taps in the scene `scene` that bring up the clear screen within `depth` taps,
-// each tried in a fork of the state it starts from; false when none does.
-bool TapsToClear(GameProbe& probe, Platform::ScenarioRunner& runner, const std::string& scene, int depth,
-                 std::string& taps) {
-    std::vector<TapMove> moves = probe.Moves();
-    std::erase_if(moves, [&scene](const TapMove& move) { return move.path.rfind(scene + ":/", 0) != 0; });
-    for (const TapMove& move : moves) {
-        auto play = [&](std::string& found) {
-            found = "tap " + move.path + "\nframes " + std::to_string(probe.Play(move)) + "\n";
-            if (ClearShown(runner)) return true;
-            std::string rest;
-            if (depth <= 1 || !TapsToClear(probe, runner, scene, depth - 1, rest)) return false;
-            found += rest;
-            return true;
-        };
-        if (InFork(play, taps)) return true;
-    }
+    };
+    if (InFork(play, lines)) return true;
+    why = lines.empty() ? "the game ended while replaying a leg" : lines;
     return false;
 }
-
-}  // namespace
 
 bool MilestoneSearch::FinishEnding(const Platform::SessionSettings& session, std::string& why) {
     const std::string scene = endScene_;

@@ -15,9 +15,10 @@
 namespace Solve {
 
 struct Leg {
-    std::string taps;     // scenario lines: "tap PATH" and "frames N" for each tap
+    std::string taps;     // scenario lines: the frames until idle, "tap PATH" and "frames N" for each tap
     int tapCount = 0;
     std::string reached;  // what was new there ("Flag=T, 1:Key:1"), or the ending
+    std::string position; // the place it ended in
     int states = 0;       // states the leg's search reached
     long tried = 0;       // taps it tried
     double seconds = 0;
@@ -56,6 +57,11 @@ private:
     std::string Replay() const;
     // Explores one leg; false when it reached no milestone (or could not run).
     bool RunLeg(const Platform::SessionSettings& session, WalkOutcome& outcome, std::string& why);
+    // Plays the leg's way (`path`, ending at the place `end`) after the way so far, in a
+    // process of its own, and writes it as scenario lines, each tap naming what was
+    // under the finger; false with `why` when the replay does not do what the search did.
+    bool WriteLeg(const Platform::SessionSettings& session, const StateGraph& graph, const std::vector<Edge>& path,
+                  int startFrames, const std::string& end, std::string& lines, std::string& why);
     // Plays the ending on to the clear screen in a process of its own.
     bool FinishEnding(const Platform::SessionSettings& session, std::string& why);
 
