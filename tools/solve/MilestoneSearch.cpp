@@ -141,7 +141,8 @@ std::set<std::string> MilestoneSearch::Parts(const std::string& progress) {
     if (std::getline(lines, line)) {
         std::istringstream flags(line);
         for (std::string entry; std::getline(flags, entry, ';');)
-            if (!entry.empty() && entry.find("=·") == std::string::npos) parts.insert(entry);
+            if (entry.size() > 2 && entry[entry.size() - 2] == '=' && (entry.back() == 'T' || entry.back() == 'F'))
+                parts.insert(entry);
     }
     while (std::getline(lines, line)) {
         const size_t colon = line.find(':');
@@ -266,6 +267,7 @@ bool MilestoneSearch::WriteLeg(const Platform::SessionSettings& session, const S
         found = "frames " + std::to_string(startFrames) + "\n";
         runner.Frames(startFrames);
         GameProbe probe(runner);
+        probe.SetGoal(settings_.explore.goal);
         for (const Edge& edge : path) {
             std::string tapped = graph.Move(edge.move);
             tapped.resize(std::min(tapped.size(), tapped.rfind('*')));
@@ -338,6 +340,7 @@ WalkOutcome MilestoneSearch::Run(const Platform::SessionSettings& session, std::
                          leg.reached.c_str(), leg.states, leg.seconds);
         }
     }
+    if (ReachedGoal()) return WalkOutcome::Cleared;
     return FinishEnding(session, why) ? WalkOutcome::Cleared : WalkOutcome::Failed;
 }
 
@@ -351,17 +354,19 @@ std::string MilestoneSearch::Summary(WalkOutcome outcome, double seconds) const 
         most = std::max(most, leg.states);
     }
     std::ostringstream out;
-    out << "legs: " << legs_.size() << " (each the shortest way in moves to the nearest state with a flag value or an"
-        << " item no earlier state of the way had, or to the ending: shortest per leg, not overall)\n";
+    out << "legs: " << legs_.size() << " (each the shortest way in moves to the nearest state with a switch flag's value"
+        << " or an item no earlier state of the way had, or to the ending: shortest per leg, not overall)\n";
     out << "states: " << states << " over all legs (the largest leg " << most << "), taps tried: " << tried << "\n";
     int endingTaps = 0;
     for (size_t at = 0; (at = ending_.find("tap ", at)) != std::string::npos; at += 4) ++endingTaps;
     out << "time: " << static_cast<long>(seconds) << " s\n";
-    if (outcome == WalkOutcome::Cleared)
+    if (outcome == WalkOutcome::Cleared && ReachedGoal())
+        out << "the goal is reached in " << taps << " taps\n";
+    else if (outcome == WalkOutcome::Cleared)
         out << "the clear screen is reached in " << taps + endingTaps << " taps (" << taps << " to the ending, "
             << endingTaps << " through it)\n";
     else
-        out << "the clear screen was not reached\n";
+        out << "the end was not reached\n";
     return out.str();
 }
 
@@ -372,8 +377,8 @@ std::string MilestoneSearch::Scenario(const std::string& setupLine) const {
         setupLine;
     for (size_t n = 0; n < legs_.size(); ++n)
         text += "# leg " + std::to_string(n + 1) + ": " + legs_[n].reached + "\n" + legs_[n].taps;
-    text += "expect-scene " + endScene_ + "\n# the ending, on to the clear screen\n" + ending_ +
-            "expect-scene ClearScene\n";
+    text += EndChecks(settings_.explore.goal, endScene_);
+    if (!ReachedGoal()) text += "# the ending, on to the clear screen\n" + ending_ + "expect-scene ClearScene\n";
     return text;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A way through the whole game, found leg by leg. Each leg explores from where the
 // last one ended, stopping at every state that brings progress no earlier state of
-// the way had (a flag value, an item held), and takes the shortest way in taps to
+// the way had (a switch flag's value, an item held), and takes the shortest way in taps to
 // the nearest of them, or to the ending once it is in reach. The way is therefore
 // shortest per leg, not overall. Every leg starts from the setup with the taps of
 // the legs before it replayed, so no state has to outlive its leg.
@@ -25,7 +25,7 @@ struct Leg {
 };
 
 struct MilestoneSettings {
-    ExploreSettings explore;  // its goal is left alone; its stop rule is the search's
+    ExploreSettings explore;  // its goal, if any, ends the walk; its stop rule is the search's
     std::string setup;        // the scenario that brings the game to the start
     int maxLegs = 2000;
 };
@@ -36,7 +36,8 @@ class MilestoneSearch {
 public:
     explicit MilestoneSearch(MilestoneSettings settings) : settings_(std::move(settings)) {}
 
-    // Walks from the setup to the clear screen; `why` tells what stopped it otherwise.
+    // Walks from the setup to the clear screen (or to the explorer's goal, when it has
+    // one: a test room has no ending); `why` tells what stopped it otherwise.
     WalkOutcome Run(const Platform::SessionSettings& session, std::string& why);
 
     const std::vector<Leg>& Legs() const { return legs_; }
@@ -47,9 +48,10 @@ public:
     // The setup line, every leg's taps and the check that the clear screen is up.
     std::string Scenario(const std::string& setupLine) const;
 
-    // The parts of a progress text ("K=V;...\n1:Item:1,...") that count as progress:
-    // each flag with its value (flags that decide nothing left out) and each held item
-    // with its room and amount.
+    // The parts of a progress text ("K=T;L=\"x\";...\n1:Item:1,...") that count as
+    // progress: each switch flag (true or false) with its value, and each held item with
+    // its room and amount. Text flags are inputs, arrangements and what is worn: their
+    // values are ways to progress, not progress, and a walk chasing them would try them all.
     static std::set<std::string> Parts(const std::string& progress);
 
 private:
@@ -64,6 +66,9 @@ private:
                   int startFrames, const std::string& end, std::string& lines, std::string& why);
     // Plays the ending on to the clear screen in a process of its own.
     bool FinishEnding(const Platform::SessionSettings& session, std::string& why);
+
+    // The last leg ended at the explorer's goal rather than at the game's ending.
+    bool ReachedGoal() const { return ended_ && endScene_.rfind("the goal", 0) == 0; }
 
     MilestoneSettings settings_;
     std::set<std::string> seen_;  // the progress parts of every state the way has been in

@@ -205,17 +205,22 @@ bool SolveReport::WriteWalkthrough(const std::string& path, const std::string& s
     if (!result_.clearReachable) return false;
     std::string text = "# The shortest way from the start to the ending, found by tworooms-solve.\n" + setup + Steps(cleared_);
     const std::string& end = graph_.Nodes()[static_cast<size_t>(cleared_)].position;
+    return WriteText(path, text + EndChecks(goal_, end));
+}
+
+std::string EndChecks(const Goal& goal, const std::string& end) {
+    std::string text;
     if (end.rfind("the goal", 0) != 0) text += "expect-scene " + end + "\n";
-    for (const auto& [key, value] : goal_.flags)
+    for (const auto& [key, value] : goal.flags)
         text += "expect-flag " + key + " " + (value == "T" ? "true" : value == "F" ? "false" : '"' + value + '"') + "\n";
-    for (const std::string& item : goal_.items) {
+    for (const std::string& item : goal.items) {
         // The amount held when the goal was reached, from "room 1 holding A:1,B:2,".
         const size_t at = end.find(" " + item + ":") != std::string::npos ? end.find(" " + item + ":") + 1
                                                                           : end.find("," + item + ":") + 1;
         const size_t number = at + item.size() + 1;
         text += "expect-item 1 " + item + " " + end.substr(number, end.find(',', number) - number) + "\n";
     }
-    return WriteText(path, text);
+    return text;
 }
 
 int SolveReport::WriteSoftLocks(const std::string& folder, const std::string& setup) const {

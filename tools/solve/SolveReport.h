@@ -13,6 +13,10 @@ namespace Solve {
 // (a dial stepped on is tapped as often as it was).
 std::string TapLines(const StateGraph& graph, const std::vector<Edge>& path);
 
+// The scenario lines that check the end `end` (a node's place: a scene, or "the goal,
+// room 1 holding ...") was reached: the scene, or the goal's flags and items.
+std::string EndChecks(const Goal& goal, const std::string& end);
+
 struct SolveResult {
     bool clearReachable = false;
     int softLockProgresses = 0;  // progress states from which no place reaches the ending

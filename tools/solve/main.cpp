@@ -9,8 +9,9 @@
 // Exit 0: the ending is reachable and no reachable state is a soft-lock (with
 // --expect-softlock: at least one soft-lock was found); 1: the opposite; 2: the
 // command line or the start failed; 3: the state limit was reached. With --milestones
-// the search walks to the clear screen leg by leg instead of exploring everything:
-// exit 0 when it got there, 1 when a leg found nothing new to reach, 3 on a limit.
+// the search walks to the clear screen (or the goal) leg by leg instead of exploring
+// everything: exit 0 when it got there, 1 when not (a leg found nothing new to reach,
+// or its replay went elsewhere), 3 on a limit.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -58,8 +59,8 @@ const char* kUsage =
     "  --softlocks DIR     write the shortest way into each soft-lock as a scenario\n"
     "  --expect-softlock   succeed only when a soft-lock is found (for planted faults)\n"
     "  --list-progress     list every progress state reached\n"
-    "  --milestones        walk to the clear screen leg by leg: each leg the shortest way to the\n"
-    "                      nearest new flag value or item (--max-states then limits each leg)\n"
+    "  --milestones        walk to the clear screen (or the goal) leg by leg: each leg the shortest\n"
+    "                      way to the nearest new switch flag value or item (--max-states: per leg)\n"
     "  --max-legs N        with --milestones: give up after N legs (default 2000)\n";
 
 // A whole count from 1 to `most` for the option `name`.
@@ -137,10 +138,8 @@ bool Parse(int argc, char** argv, SolveOptions& options, std::string& error) {
         }
     }
     if (options.setup.empty()) error = "--setup is required";
-    if (options.milestones &&
-        (!options.softlocks.empty() || options.expectSoftLock || options.listProgress || !options.goal.flags.empty() ||
-         !options.goal.items.empty()))
-        error = "--milestones walks to the clear screen: no --softlocks, --expect-softlock, --list-progress or goals";
+    if (options.milestones && (!options.softlocks.empty() || options.expectSoftLock || options.listProgress))
+        error = "--milestones walks to the end: no --softlocks, --expect-softlock or --list-progress";
     return error.empty();
 }
 
@@ -172,7 +171,7 @@ int WalkByMilestones(const SolveOptions& options, const Solve::ExploreSettings& 
     std::printf("%s", search.Summary(outcome, seconds).c_str());
     if (outcome != Solve::WalkOutcome::Cleared) {
         std::printf("stopped: %s\n", why.c_str());
-        return outcome == Solve::WalkOutcome::Truncated ? 3 : outcome == Solve::WalkOutcome::Failed ? 2 : 1;
+        return outcome == Solve::WalkOutcome::Truncated ? 3 : 1;
     }
     if (!options.walkthrough.empty()) {
         std::error_code e;
