@@ -29,7 +29,9 @@ namespace Solve {
 namespace {
 
 constexpr size_t kMaxMessage = 1 << 20;
-// Forks one process keeps running before it waits for one of them.
+// Forks one process keeps running before it waits for one of them: two in the
+// first forks of a chain (so that about `jobs` chains play at once), one further on,
+// so that the processes alive stay a few chains, not a tree that doubles at every tap.
 constexpr int kChildrenAhead = 2;
 // A dial is stepped at most this many times looking for a compared value.
 constexpr int kMaxDialSteps = 40;
@@ -80,6 +82,7 @@ class GameSide {
 public:
     GameSide(pid_t coordinator, sem_t* turns, Platform::ScenarioRunner& runner, const ExploreSettings& settings)
         : coordinator_(coordinator), turns_(turns), jobs_(settings.jobs), probe_(runner) {
+        while ((1 << branching_) < jobs_) ++branching_;
         probe_.KeepToRoom(settings.onlyRoom);
         probe_.SetGoal(settings.goal);
     }
@@ -190,7 +193,8 @@ private:
                         ::close(socket_);
                         if (!Connect()) _exit(3);
                         TakeTurn();
-                        if (Replay(node, path)) Explore(node, 1);
+                        // One chain each: `jobs` of them run at once.
+                        if (Replay(node, path)) Explore(node, branching_ + 1);
                         GiveTurn();
                         _exit(0);
                     }
@@ -258,7 +262,7 @@ private:
                 ++spentLeft;
                 continue;
             }
-            if (static_cast<int>(running.size()) >= kChildrenAhead) WaitForOne(node, running);
+            if (static_cast<int>(running.size()) >= (depth <= branching_ ? kChildrenAhead : 1)) WaitForOne(node, running);
             std::fflush(nullptr);
             const pid_t child = ::fork();
             if (child < 0) {
@@ -364,6 +368,7 @@ private:
     pid_t coordinator_;
     sem_t* turns_;
     int jobs_;
+    int branching_ = 0;  // forks of a chain that keep two children running
     int socket_ = -1;
     GameProbe probe_;
     InputFlags inputs_;

@@ -124,6 +124,12 @@ std::string SolveReport::Summary() const {
     std::ostringstream out;
     out << "states: " << nodes.size() << " (" << graph_.Progresses().size() << " progress states; a state is a progress"
         << " and the player's room, view, selection and open detail)\n";
+    size_t holding = 0, detail = 0;
+    for (const Node& node : nodes) {
+        holding += !HeldIn(node.position).empty();
+        detail += node.position.find(", detail of ") != std::string::npos;
+    }
+    out << "places: " << holding << " holding an item, " << detail << " with an item's detail open\n";
     out << "abstractions (each sound, see docs/solver.md): walking with an item held stands in for walking first;"
            " dials told apart as compared or other values; keypads by the end of their input that begins a code;"
            " inputs left out once their locks are open and their shown parts hold no live gimmick; spent items not"
