@@ -440,10 +440,8 @@ std::string ForkExplorer::NextLeftState(StateGraph& graph, ExploreStats& stats) 
     if (left_.empty() || stats.truncated) return "W";
     const int node = left_.front();
     left_.pop_front();
-    if (static_cast<size_t>(node) >= parents_.size() || parents_[static_cast<size_t>(node)] < 0)
-        parents_ = graph.ShortestParents();
     std::string path;
-    for (const Edge& edge : graph.PathTo(node, parents_)) {
+    for (const Edge& edge : graph.PlayedPathTo(node)) {
         path += (path.empty() ? "" : "\n") + graph.Move(edge.move);
         const std::string& move = graph.Move(edge.move);
         const size_t star = move.rfind('*');

@@ -105,6 +105,7 @@ int StateGraph::Add(int from, const std::string& move, const std::string& frames
         auto [moveAt, newMove] = moveIds_.emplace(move, static_cast<int>(moves_.size()));
         if (newMove) moves_.push_back(move);
         edges_.push_back({from, id, moveAt->second, frames});
+        if (explore) nodes_[static_cast<size_t>(id)].via = static_cast<int>(edges_.size()) - 1;
     }
     return id;
 }
@@ -143,6 +144,16 @@ std::vector<Edge> StateGraph::PathTo(int node, const std::vector<int>& parents) 
     std::deque<Edge> path;
     for (int at = node; at > 0 && parents[static_cast<size_t>(at)] >= 0;) {
         const Edge& edge = edges_[static_cast<size_t>(parents[static_cast<size_t>(at)])];
+        path.push_front(edge);
+        at = edge.from;
+    }
+    return {path.begin(), path.end()};
+}
+
+std::vector<Edge> StateGraph::PlayedPathTo(int node) const {
+    std::deque<Edge> path;
+    for (int at = node; at >= 0 && nodes_[static_cast<size_t>(at)].via >= 0;) {
+        const Edge& edge = edges_[static_cast<size_t>(nodes_[static_cast<size_t>(at)].via)];
         path.push_front(edge);
         at = edge.from;
     }

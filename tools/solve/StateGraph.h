@@ -32,6 +32,10 @@ struct Node {
     // Reached only by walking while holding an item: the same place as `standIn`,
     // the place with nothing held, with the item picked up there (not expanded).
     std::string standIn;
+    // The edge the process that explored it played to get there (-1 for the start):
+    // following these back gives taps that reach this very state, not one only the
+    // graph cannot tell from it (the hidden room's view, a dial's other value).
+    int via = -1;
 };
 
 class StateGraph {
@@ -62,6 +66,8 @@ public:
     std::vector<int> ShortestParents() const;
     // The edges from the start to `node` along ShortestParents.
     std::vector<Edge> PathTo(int node, const std::vector<int>& parents) const;
+    // The edges from the start to `node` along the edges its explorers played (Node::via).
+    std::vector<Edge> PlayedPathTo(int node) const;
     // Which nodes can still reach a cleared node (a node never expanded as its stand-in).
     std::vector<bool> CanClear() const;
     // The node of this progress at this position; -1 when never reached.
