@@ -149,7 +149,8 @@ private:
         }
         std::ostringstream message;
         message << "S\t" << from << '\t' << (state.cleared ? 1 : 0) << '\t' << frames << '\t' << path << '\t'
-                << state.progress << '\t' << state.position << '\t' << standIn << '\t' << (usedSelection ? 1 : 0) << '\t' << depth;
+                << state.progress << '\t' << state.position << '\t' << standIn << '\t' << (usedSelection ? 1 : 0) << '\t' << depth << '\t'
+                << probe_.Concrete();
         std::string reply;
         if (!Send(socket_, message.str()) || Receive(socket_, reply) != 1) _exit(3);
         const auto fields = Fields(reply);
@@ -391,7 +392,8 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         bool explore = false;
         const int from = std::stoi(fields[1]);
         const int id = graph.Add(from, fields[4], fields[3], fields[5], fields[6], fields[2] == "1",
-                                 fields.size() > 7 ? fields[7] : std::string(), explore);
+                                 fields.size() > 7 ? fields[7] : std::string(), explore,
+                                 fields.size() > 10 ? fields[10] : std::string());
         if (from >= 0) taps_[from][fields[4]] = {fields.size() <= 8 || fields[8] != "0", id};
         if (explore && static_cast<int>(graph.Nodes().size()) > settings_.maxNodes) {
             stats.truncated = true;

@@ -55,21 +55,9 @@ SolveReport::SolveReport(const StateGraph& graph, const ExploreStats& stats, dou
     // nearest place (in taps from the start) is the one reported.
     std::map<int, int> nearest;
     std::set<int> clearable;
-    // Taps from the start along the shortest ways (parents come before their children
-    // in no fixed order, so each depth is found by walking up, remembered on the way).
-    std::vector<int> depth(nodes.size(), -1);
-    if (!nodes.empty()) depth[0] = 0;
-    for (size_t n = 0; n < nodes.size(); ++n) {
-        std::vector<size_t> chain;
-        size_t at = n;
-        while (depth[at] < 0 && parents_[at] >= 0) {
-            chain.push_back(at);
-            at = static_cast<size_t>(graph.Edges()[static_cast<size_t>(parents_[at])].from);
-        }
-        int d = depth[at] < 0 ? 0 : depth[at];
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) depth[*it] = ++d;
-        if (depth[n] < 0) depth[n] = 0;
-    }
+    // Taps from the start along the shortest ways.
+    std::vector<size_t> depth(nodes.size(), 0);
+    for (size_t n = 1; n < nodes.size(); ++n) depth[n] = graph.PathTo(static_cast<int>(n), parents_).size();
     for (size_t n = 0; n < nodes.size(); ++n) {
         if (nodes[n].cleared) continue;
         if (canClear_[n]) {
