@@ -29,7 +29,9 @@ namespace Solve {
 namespace {
 
 constexpr size_t kMaxMessage = 1 << 20;
-// Forks one process keeps running before it waits for one of them.
+// Forks one process keeps running before it waits for one of them: two in the
+// first forks of a chain (so that about `jobs` chains play at once), one further on,
+// so that the processes alive stay a few chains, not a tree that doubles at every tap.
 constexpr int kChildrenAhead = 2;
 // A dial is stepped at most this many times looking for a compared value.
 constexpr int kMaxDialSteps = 40;
@@ -80,6 +82,7 @@ class GameSide {
 public:
     GameSide(pid_t coordinator, sem_t* turns, Platform::ScenarioRunner& runner, const ExploreSettings& settings)
         : coordinator_(coordinator), turns_(turns), jobs_(settings.jobs), probe_(runner) {
+        while ((1 << branching_) < jobs_) ++branching_;
         probe_.KeepToRoom(settings.onlyRoom);
         probe_.SetGoal(settings.goal);
     }
@@ -146,7 +149,8 @@ private:
         }
         std::ostringstream message;
         message << "S\t" << from << '\t' << (state.cleared ? 1 : 0) << '\t' << frames << '\t' << path << '\t'
-                << state.progress << '\t' << state.position << '\t' << standIn << '\t' << (usedSelection ? 1 : 0) << '\t' << depth;
+                << state.progress << '\t' << state.position << '\t' << standIn << '\t' << (usedSelection ? 1 : 0) << '\t' << depth << '\t'
+                << probe_.Concrete();
         std::string reply;
         if (!Send(socket_, message.str()) || Receive(socket_, reply) != 1) _exit(3);
         const auto fields = Fields(reply);
@@ -190,7 +194,8 @@ private:
                         ::close(socket_);
                         if (!Connect()) _exit(3);
                         TakeTurn();
-                        if (Replay(node, path)) Explore(node, 1);
+                        // One chain each: `jobs` of them run at once.
+                        if (Replay(node, path)) Explore(node, branching_ + 1);
                         GiveTurn();
                         _exit(0);
                     }
@@ -258,7 +263,7 @@ private:
                 ++spentLeft;
                 continue;
             }
-            if (static_cast<int>(running.size()) >= kChildrenAhead) WaitForOne(node, running);
+            if (static_cast<int>(running.size()) >= (depth <= branching_ ? kChildrenAhead : 1)) WaitForOne(node, running);
             std::fflush(nullptr);
             const pid_t child = ::fork();
             if (child < 0) {
@@ -364,6 +369,7 @@ private:
     pid_t coordinator_;
     sem_t* turns_;
     int jobs_;
+    int branching_ = 0;  // forks of a chain that keep two children running
     int socket_ = -1;
     GameProbe probe_;
     InputFlags inputs_;
@@ -386,7 +392,8 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         bool explore = false;
         const int from = std::stoi(fields[1]);
         const int id = graph.Add(from, fields[4], fields[3], fields[5], fields[6], fields[2] == "1",
-                                 fields.size() > 7 ? fields[7] : std::string(), explore);
+                                 fields.size() > 7 ? fields[7] : std::string(), explore,
+                                 fields.size() > 10 ? fields[10] : std::string());
         if (from >= 0) taps_[from][fields[4]] = {fields.size() <= 8 || fields[8] != "0", id};
         if (from < 0) stats.startFrames = std::stoi(fields[3]);
         if (explore && from >= 0 && settings_.stopAt && settings_.stopAt(fields[5])) explore = false;
@@ -437,10 +444,8 @@ std::string ForkExplorer::NextLeftState(StateGraph& graph, ExploreStats& stats) 
     if (left_.empty() || stats.truncated) return "W";
     const int node = left_.front();
     left_.pop_front();
-    if (static_cast<size_t>(node) >= parents_.size() || parents_[static_cast<size_t>(node)] < 0)
-        parents_ = graph.ShortestParents();
     std::string path;
-    for (const Edge& edge : graph.PathTo(node, parents_)) {
+    for (const Edge& edge : graph.PlayedPathTo(node)) {
         path += (path.empty() ? "" : "\n") + graph.Move(edge.move);
         const std::string& move = graph.Move(edge.move);
         const size_t star = move.rfind('*');

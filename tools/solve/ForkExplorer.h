@@ -69,7 +69,7 @@ private:
     // in the same place with nothing held; their outcomes are added to the graph as known.
     std::string KnownWithNothingHeld(int node, StateGraph& graph, ExploreStats& stats);
     // The reply to the start process asking for a state left unexplored: "N", its node
-    // and the shortest played way to it (one tap per line), or "W" when there is none.
+    // and the taps that reached it (one per line), or "W" when there is none.
     std::string NextLeftState(StateGraph& graph, ExploreStats& stats);
 
     struct TapOutcome {
@@ -80,7 +80,6 @@ private:
     // Per node, the outcome of each tap tried from it (by object path, "*k" when repeated).
     std::unordered_map<int, std::unordered_map<std::string, TapOutcome>> taps_;
     std::deque<int> left_;     // states a chain too deep reached, to be replayed
-    std::vector<int> parents_; // the shortest ways, as last worked out
 
 };
 

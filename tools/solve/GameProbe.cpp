@@ -1,6 +1,8 @@
 #include "tools/solve/GameProbe.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <variant>
 
 #include "app/scene/SceneToucher.h"
@@ -195,6 +197,26 @@ std::string GameProbe::HeldItems() const {
     std::string held;
     for (const Room& room : Rooms(*engine)) held += (held.empty() ? "" : "|") + ItemsOf(*room.main);
     return held;
+}
+
+std::string GameProbe::Concrete() const {
+    Platform::Engine* engine = runner_.GetEngine();
+    if (!engine) return {};
+    std::string text;
+    for (const auto& [key, value] : RawFlags()) text += key + "=" + value + ";";
+    for (const Room& room : Rooms(*engine)) {
+        GameState place;
+        PlaceIn(*room.main, place);
+        text += "\n" + place.position + (room.init && room.init->RoomIsActive() ? " shown" : "") + ":";
+        if (EG::ItemMain* items = room.main->GetItemMain())
+            for (EG::ItemUnit* unit : items->GetOwnItems()) {
+                const int32_t* amount = unit ? items->GetItemList().Find(unit) : nullptr;
+                if (unit) text += unit->GetUnitID() + ":" + std::to_string(amount ? *amount : 0) + ",";
+            }
+    }
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>{}(text));
+    return digest;
 }
 
 std::vector<TapMove> GameProbe::Moves() const {

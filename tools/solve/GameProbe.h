@@ -70,6 +70,9 @@ public:
     // Room 1's flags (shared by both rooms) as they are, and both rooms' held items.
     std::map<std::string, std::string> RawFlags() const;
     std::string HeldItems() const;
+    // A digest of the game's whole state as the graph does not abstract it: every flag as
+    // it is, both rooms' items in strip order, views, selections and open details.
+    std::string Concrete() const;
     // Every element a finger could tap now, nothing covering its centre (the advert
     // banner left out: it does nothing in play).
     std::vector<TapMove> Moves() const;

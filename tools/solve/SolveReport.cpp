@@ -55,21 +55,9 @@ SolveReport::SolveReport(const StateGraph& graph, const ExploreStats& stats, dou
     // nearest place (in taps from the start) is the one reported.
     std::map<int, int> nearest;
     std::set<int> clearable;
-    // Taps from the start along the shortest ways (parents come before their children
-    // in no fixed order, so each depth is found by walking up, remembered on the way).
-    std::vector<int> depth(nodes.size(), -1);
-    if (!nodes.empty()) depth[0] = 0;
-    for (size_t n = 0; n < nodes.size(); ++n) {
-        std::vector<size_t> chain;
-        size_t at = n;
-        while (depth[at] < 0 && parents_[at] >= 0) {
-            chain.push_back(at);
-            at = static_cast<size_t>(graph.Edges()[static_cast<size_t>(parents_[at])].from);
-        }
-        int d = depth[at] < 0 ? 0 : depth[at];
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) depth[*it] = ++d;
-        if (depth[n] < 0) depth[n] = 0;
-    }
+    // Taps from the start along the shortest ways.
+    std::vector<size_t> depth(nodes.size(), 0);
+    for (size_t n = 1; n < nodes.size(); ++n) depth[n] = graph.PathTo(static_cast<int>(n), parents_).size();
     for (size_t n = 0; n < nodes.size(); ++n) {
         if (nodes[n].cleared) continue;
         if (canClear_[n]) {
@@ -126,6 +114,12 @@ std::string SolveReport::Summary() const {
     std::ostringstream out;
     out << "states: " << nodes.size() << " (" << graph_.Progresses().size() << " progress states; a state is a progress"
         << " and the player's room, view, selection and open detail)\n";
+    size_t holding = 0, detail = 0;
+    for (const Node& node : nodes) {
+        holding += !HeldIn(node.position).empty();
+        detail += node.position.find(", detail of ") != std::string::npos;
+    }
+    out << "places: " << holding << " holding an item, " << detail << " with an item's detail open\n";
     out << "abstractions (each sound, see docs/solver.md): walking with an item held stands in for walking first;"
            " dials told apart as compared or other values; keypads by the end of their input that begins a code;"
            " inputs left out once their locks are open and their shown parts hold no live gimmick; spent items not"
