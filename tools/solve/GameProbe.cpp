@@ -204,9 +204,10 @@ std::string GameProbe::Concrete() const {
     if (!engine) return {};
     std::string text;
     for (const auto& [key, value] : RawFlags()) text += key + "=" + value + ";";
+    const std::string lifted = LiftedTubes(engine->Scenes().Scenes());
     for (const Room& room : Rooms(*engine)) {
         GameState place;
-        PlaceIn(*room.main, place);
+        PlaceIn(*room.main, lifted, place);
         text += "\n" + place.position + (room.init && room.init->RoomIsActive() ? " shown" : "") + ":";
         if (EG::ItemMain* items = room.main->GetItemMain())
             for (EG::ItemUnit* unit : items->GetOwnItems()) {
