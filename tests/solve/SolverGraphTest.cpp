@@ -5,6 +5,7 @@
 
 #include "tools/solve/ForkExplorer.h"
 #include "tools/solve/InputFlags.h"
+#include "tools/solve/MilestoneSearch.h"
 #include "tools/solve/SolveReport.h"
 #include "tools/solve/StateGraph.h"
 
@@ -151,6 +152,22 @@ TEST(SolverInputs, AKeypadKeepsOnlyTheLongestEndOfItsInputThatBeginsACode) {
     };
     for (const auto& c : cases) EXPECT_EQ(InputFlags::CodeStart(c.input, {"241"}), c.kept) << c.input;
     EXPECT_EQ(InputFlags::CodeStart("13", {"241", "135"}), "13");
+}
+
+TEST(SolverMilestones, OnlySwitchFlagsAndHeldItemsCountAsProgress) {
+    // Text flags (letters typed, tubes arranged, what is worn) and flags that decide
+    // nothing are no milestone: a walk chasing their values would try them all.
+    struct Case {
+        std::string progress;
+        std::set<std::string> parts;
+    };
+    const std::vector<Case> cases = {
+        {"Bell=T;Code=\"IO\";Door=F;Wear=\"Hat\";\n1:Coin:2,Key:1,\n2:", {"Bell=T", "Door=F", "1:Coin:2", "1:Key:1"}},
+        {"Passer=·;Tube1=\"4\";\n1:\n2:Drink:1,", {"2:Drink:1"}},
+        {"", {}},
+        {"-\n1:-", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MilestoneSearch::Parts(c.progress), c.parts) << c.progress;
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ std::set<std::string> MilestoneSearch::Parts(const std::string& progress) {
         if (colon == std::string::npos) continue;
         std::istringstream items(line.substr(colon + 1));
         for (std::string item; std::getline(items, item, ',');)
-            if (!item.empty()) parts.insert(line.substr(0, colon + 1) + item);
+            if (!item.empty() && item != "-") parts.insert(line.substr(0, colon + 1) + item);
     }
     return parts;
 }
@@ -240,7 +240,7 @@ bool MilestoneSearch::RunLeg(const Platform::SessionSettings& session, WalkOutco
     if (target.cleared) {
         ended_ = true;
         endScene_ = target.position;
-        leg.reached = "the ending";
+        leg.reached = ReachedGoal() ? "the goal" : "the ending";
     } else {
         const std::set<std::string> parts = Parts(graph.Progresses()[static_cast<size_t>(target.progress)]);
         leg.reached = NewParts(parts, seen_);
