@@ -396,13 +396,17 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
                                  fields.size() > 10 ? fields[10] : std::string());
         if (from >= 0) taps_[from][fields[4]] = {fields.size() <= 8 || fields[8] != "0", id};
         if (from < 0) stats.startFrames = std::stoi(fields[3]);
-        if (explore && from >= 0 && settings_.stopAt && settings_.stopAt(fields[5])) explore = false;
+        if (explore && from >= 0 && settings_.stopAt && settings_.stopAt(fields[5])) {
+            explore = false;
+            const size_t moves = graph.PlayedPathTo(id).size();
+            if (goalTaps_ == 0 || moves < goalTaps_) goalTaps_ = moves;
+        }
         if (explore && static_cast<int>(graph.Nodes().size()) > settings_.maxNodes) {
             stats.truncated = true;
             explore = false;
         }
         // Too deep a chain of forks: the start process replays it later.
-        if (explore && fields.size() > 9 && std::stoi(fields[9]) > kMaxChain) {
+        if (explore && fields.size() > 9 && std::stoi(fields[9]) > (settings_.maxChain > 0 ? settings_.maxChain : kMaxChain)) {
             left_.push_back(id);
             explore = false;
         }
@@ -441,6 +445,10 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
 }
 
 std::string ForkExplorer::NextLeftState(StateGraph& graph, ExploreStats& stats) {
+    // States no nearer than the nearest goal found cannot lead to a nearer one.
+    while (settings_.nearestGoalOnly && goalTaps_ > 0 && !left_.empty() &&
+           graph.PlayedPathTo(left_.front()).size() >= goalTaps_)
+        left_.pop_front();
     if (left_.empty() || stats.truncated) return "W";
     const int node = left_.front();
     left_.pop_front();

@@ -49,6 +49,13 @@ struct ExploreSettings {
     // When set: a state whose progress text it holds for is a goal of its own, kept in
     // the graph but not explored on (the start state is always explored).
     std::function<bool(const std::string& progress)> stopAt;
+    // Forks deeper than this in a chain leave the state they reach to be replayed from
+    // the start (0: the explorer's own limit). 1 explores breadth-first: every state is
+    // replayed, in the order found.
+    int maxChain = 0;
+    // With stopAt: once a goal is found, states left for replaying that are no nearer
+    // the start than it (by the taps that reached them) are not explored.
+    bool nearestGoalOnly = false;
 };
 
 class ForkExplorer {
@@ -80,6 +87,7 @@ private:
     // Per node, the outcome of each tap tried from it (by object path, "*k" when repeated).
     std::unordered_map<int, std::unordered_map<std::string, TapOutcome>> taps_;
     std::deque<int> left_;     // states a chain too deep reached, to be replayed
+    size_t goalTaps_ = 0;      // with nearestGoalOnly: the moves to the nearest goal found (0: none yet)
 
 };
 

@@ -178,6 +178,10 @@ bool MilestoneSearch::RunLeg(const Platform::SessionSettings& session, WalkOutco
     };
     ExploreSettings explore = settings_.explore;
     explore.stopAt = isNew;
+    // Breadth-first: every state is replayed from the leg's start in the order found,
+    // and the leg ends with the moves of the nearest milestone.
+    explore.maxChain = 1;
+    explore.nearestGoalOnly = true;
     ForkExplorer explorer(explore);
     const std::string replay = Replay();
     const std::string setup = settings_.setup;
