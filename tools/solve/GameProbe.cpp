@@ -284,7 +284,8 @@ std::vector<std::string> GameProbe::TappedGimmicks() const {
 
 bool GameProbe::Idle() {
     Platform::Engine* engine = runner_.GetEngine();
-    if (!engine || engine->Scenes().HasPendingSwitch()) return false;
+    // A view still sliding in is no place to tap yet: the spots of its objects move.
+    if (!engine || engine->Scenes().HasPendingSwitch() || Platform::ScreenMotion::Running()) return false;
     GatherTouchers(*engine);
     for (EG::GameToucher* toucher : roomTouchers_)
         if (!Quince::RoomInvariants::CheckTouch(*toucher).empty()) return false;

@@ -278,6 +278,7 @@ bool MilestoneSearch::WriteLeg(const Platform::SessionSettings& session, const S
             const std::vector<TapMove> moves = probe.Moves();
             auto move = std::find_if(moves.begin(), moves.end(), [&](const TapMove& m) { return m.path == tapped; });
             if (move == moves.end() || !runner.GetEngine()) {
+                if (const char* dump = std::getenv("WALK_DUMP")) { FILE* f = std::fopen((std::string(dump) + ".leg").c_str(), "w"); std::fputs(found.c_str(), f); std::fclose(f); }
                 found = "replaying the leg: " + tapped + " cannot be tapped (the leg's moves:";
                 for (const Edge& e : path) found += " " + graph.Move(e.move) + " [" + e.frames + "]";
                 found += "; tappable:";
