@@ -5,6 +5,7 @@
 #include <functional>
 #include <variant>
 
+#include "app/pager/Swapper.h"
 #include "app/scene/SceneToucher.h"
 #include "core/flags/FlagMain.h"
 #include "core/gimmicks/BaseMovieGimmick.h"
@@ -94,21 +95,27 @@ std::string ItemsOf(EG::EscGameMain& room) {
     return text;
 }
 
-// A lifted test tube is held by its rack, not by the records: which one is lifted
-// decides what the next touch of the rack does.
-std::string LiftedTubes(const std::vector<Platform::Scene*>& scenes) {
+// What the scenes hold that the records do not, and that decides what a tap does: a
+// test tube lifted in its rack, and each pair of sides (a pillow, a drawer) that shows
+// the side other than its off one, which can uncover what lies beneath.
+std::string HeldByTheScenes(const std::vector<Platform::Scene*>& scenes) {
     std::string text;
-    for (Platform::Scene* scene : scenes)
+    for (Platform::Scene* scene : scenes) {
         for (Quince::TestTubeGimmick* rack : scene->FindComponents<Quince::TestTubeGimmick>(true))
             if (rack->NowRaise() != 0)
                 text += " (" + scene->Name() + " tube " + std::to_string(rack->NowRaise()) + " lifted)";
+        for (Ember::Swapper* side : scene->FindComponents<Ember::Swapper>(true))
+            if (side->GetIsOff() && side->GetPare() && !side->GetObject()->ActiveSelf() &&
+                side->GetPare()->GetObject()->ActiveSelf())
+                text += " (" + side->GetObject()->Name() + " swapped)";
+    }
     return text;
 }
 
 // The room's view, selection and open detail into the state; the position text names them.
-void PlaceIn(EG::EscGameMain& room, const std::string& lifted, GameState& state) {
+void PlaceIn(EG::EscGameMain& room, const std::string& heldByScenes, GameState& state) {
     if (EG::ViewMain* views = room.GetViewMain()) state.view = views->GetViewIDs().item1;
-    state.position += "view " + state.view + lifted;
+    state.position += "view " + state.view + heldByScenes;
     if (EG::ItemMain* items = room.GetItemMain()) {
         state.selected = items->GetSelectItemId();
         if (!state.selected.empty()) state.position += ", holding " + state.selected;
@@ -159,7 +166,7 @@ GameState GameProbe::Read() const {
     for (size_t r = 0; r < rooms.size(); ++r) state.progress += "\n" + std::to_string(r + 1) + ":" + ItemsOf(*rooms[r].main);
     const bool shows2 = rooms.size() > 1 && rooms[1].init && rooms[1].init->RoomIsActive();
     state.position = shows2 ? "room 2, " : "room 1, ";
-    PlaceIn(*rooms[shows2 ? 1 : 0].main, LiftedTubes(scenes.Scenes()), state);
+    PlaceIn(*rooms[shows2 ? 1 : 0].main, HeldByTheScenes(scenes.Scenes()), state);
     return state;
 }
 
@@ -204,10 +211,10 @@ std::string GameProbe::Concrete() const {
     if (!engine) return {};
     std::string text;
     for (const auto& [key, value] : RawFlags()) text += key + "=" + value + ";";
-    const std::string lifted = LiftedTubes(engine->Scenes().Scenes());
+    const std::string heldByScenes = HeldByTheScenes(engine->Scenes().Scenes());
     for (const Room& room : Rooms(*engine)) {
         GameState place;
-        PlaceIn(*room.main, lifted, place);
+        PlaceIn(*room.main, heldByScenes, place);
         text += "\n" + place.position + (room.init && room.init->RoomIsActive() ? " shown" : "") + ":";
         if (EG::ItemMain* items = room.main->GetItemMain())
             for (EG::ItemUnit* unit : items->GetOwnItems()) {

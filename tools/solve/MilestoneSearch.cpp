@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cerrno>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -33,7 +32,6 @@ bool PlayTo(Platform::ScenarioRunner& runner, const std::string& setup, const st
         why = "the setup scenario failed: " + setup;
         return false;
     }
-    if (const char* dump = std::getenv("WALK_DUMP")) { FILE* f = std::fopen(dump, "w"); std::fputs(replay.c_str(), f); std::fclose(f); }
     if (!replay.empty() && runner.RunText(replay, "the way so far") != 0) {
         why = "the way found so far no longer plays";
         return false;
@@ -278,7 +276,6 @@ bool MilestoneSearch::WriteLeg(const Platform::SessionSettings& session, const S
             const std::vector<TapMove> moves = probe.Moves();
             auto move = std::find_if(moves.begin(), moves.end(), [&](const TapMove& m) { return m.path == tapped; });
             if (move == moves.end() || !runner.GetEngine()) {
-                if (const char* dump = std::getenv("WALK_DUMP")) { FILE* f = std::fopen((std::string(dump) + ".leg").c_str(), "w"); std::fputs(found.c_str(), f); std::fclose(f); }
                 found = "replaying the leg: " + tapped + " cannot be tapped (the leg's moves:";
                 for (const Edge& e : path) found += " " + graph.Move(e.move) + " [" + e.frames + "]";
                 found += "; tappable:";
@@ -382,6 +379,8 @@ std::string MilestoneSearch::Scenario(const std::string& setupLine) const {
         setupLine;
     for (size_t n = 0; n < legs_.size(); ++n)
         text += "# leg " + std::to_string(n + 1) + ": " + legs_[n].reached + "\n" + legs_[n].taps;
+    if (!ended_ || (ending_.empty() && !ReachedGoal()))
+        return text + "# the walk stopped here: from this state it found nothing new and no end\n";
     text += EndChecks(settings_.explore.goal, endScene_);
     if (!ReachedGoal()) text += "# the ending, on to the clear screen\n" + ending_ + "expect-scene ClearScene\n";
     return text;

@@ -45,7 +45,8 @@ public:
     const std::string& EndingTaps() const { return ending_; }
     // The summary printed at the end of a run.
     std::string Summary(WalkOutcome outcome, double seconds) const;
-    // The setup line, every leg's taps and the check that the clear screen is up.
+    // The setup line, every leg's taps and the check that the clear screen is up (or,
+    // when the walk stopped, the way to where it stopped).
     std::string Scenario(const std::string& setupLine) const;
 
     // The parts of a progress text ("K=T;L=\"x\";...\n1:Item:1,...") that count as

@@ -169,11 +169,9 @@ int WalkByMilestones(const SolveOptions& options, const Solve::ExploreSettings& 
                     leg.reached.c_str(), leg.states, leg.tried, leg.seconds);
     }
     std::printf("%s", search.Summary(outcome, seconds).c_str());
-    if (outcome != Solve::WalkOutcome::Cleared) {
-        std::printf("stopped: %s\n", why.c_str());
-        return outcome == Solve::WalkOutcome::Truncated ? 3 : 1;
-    }
-    if (!options.walkthrough.empty()) {
+    if (outcome != Solve::WalkOutcome::Cleared) std::printf("stopped: %s\n", why.c_str());
+    // A walk that stopped still writes the way to where it stopped (for looking into it).
+    if (!options.walkthrough.empty() && (outcome == Solve::WalkOutcome::Cleared || !search.Legs().empty())) {
         std::error_code e;
         const std::filesystem::path parent = std::filesystem::path(options.walkthrough).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, e);
@@ -185,9 +183,11 @@ int WalkByMilestones(const SolveOptions& options, const Solve::ExploreSettings& 
             std::fprintf(stderr, "tworooms-solve: could not write %s\n", options.walkthrough.c_str());
             return 1;
         }
-        std::printf("walkthrough written to %s\n", options.walkthrough.c_str());
+        std::printf("%s written to %s\n", outcome == Solve::WalkOutcome::Cleared ? "walkthrough" : "the way so far",
+                    options.walkthrough.c_str());
     }
-    return 0;
+    if (outcome == Solve::WalkOutcome::Cleared) return 0;
+    return outcome == Solve::WalkOutcome::Truncated ? 3 : 1;
 }
 
 }  // namespace
