@@ -324,7 +324,8 @@ TEST_F(JsonSaveModelTest, ARecordThatIsNoPlainFileIsDamagedAndKeptAside) {
         EXPECT_EQ(saves_.Load<FlagData>(1), nullptr) << c.what;
         EXPECT_TRUE(log_.Contains(LogLevel::Error, "FlagData.jsonは壊れているよ〜")) << c.what;
         Ember::FlagData record;
-        EXPECT_EQ(RecordFile::Read(folder_.Store().System(), FlagFile(1), record).state, RecordFileState::Damaged) << c.what;
+        EXPECT_EQ(RecordFile::Read(folder_.Store().System(), FlagFile(1), record).state, RecordFileState::Damaged)
+            << c.what;
 
         FlagData fresh(1);
         fresh.data->Add("Start", true);
@@ -333,7 +334,8 @@ TEST_F(JsonSaveModelTest, ARecordThatIsNoPlainFileIsDamagedAndKeptAside) {
         EXPECT_NE(saves_.Load<FlagData>(1), nullptr) << c.what;
     }
     Ember::FlagData record;
-    EXPECT_EQ(RecordFile::Read(folder_.Store().System(), folder_.Slot(1) + "/ItemData.json", record).state, RecordFileState::Missing);
+    EXPECT_EQ(RecordFile::Read(folder_.Store().System(), folder_.Slot(1) + "/ItemData.json", record).state,
+              RecordFileState::Missing);
     EXPECT_FALSE(saves_.HasData<ItemData>(1));
 }
 
