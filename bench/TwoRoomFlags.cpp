@@ -29,10 +29,16 @@ std::shared_ptr<Platform::DataStore> StoreOn(const std::string& dataFolder, Plat
     store->Install(disk);
     return store;
 }
+
+Platform::EngineServices ServicesOn(std::shared_ptr<Platform::DataStore> store) {
+    Platform::EngineServices services;
+    services.files = std::move(store);
+    return services;
+}
 }  // namespace
 
 TwoRoomFlags::TwoRoomFlags(const std::string& dataFolder, Platform::FileSystem* disk)
-    : store_(StoreOn(dataFolder, disk)), engine_(Platform::EngineServices{.files = store_}) {
+    : store_(StoreOn(dataFolder, disk)), engine_(ServicesOn(store_)) {
     Ember::JsonSaveModel saves(*store_);
     std::error_code error;
     std::filesystem::remove_all(saves.SaveFolderMaster(), error);

@@ -17,7 +17,7 @@ namespace CoreTest {
 // Engine + data folder; the game entry starts as at the start of a run.
 class CoreFixture {
 public:
-    CoreFixture() : engine(Platform::EngineServices{.files = data.Shared()}) {
+    CoreFixture() : engine(data.Services()) {
         EG::GameDefaults::Set(false, 1);
         EG::Sync::onSync = false;
         data.Saves().CreateSlot(1);

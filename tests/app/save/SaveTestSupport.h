@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/save/JsonSaveModel.h"
+#include "platform/engine/Engine.h"
 #include "platform/files/DataStore.h"
 #include "tests/Fixtures.h"
 
@@ -66,6 +67,12 @@ public:
     Platform::DataStore& Store() { return *store_; }
     const std::shared_ptr<Platform::DataStore>& Shared() const { return store_; }
     Ember::JsonSaveModel Saves() { return Ember::JsonSaveModel(*store_); }
+    // The services of an engine on this folder (the others made by the engine).
+    Platform::EngineServices Services() const {
+        Platform::EngineServices services;
+        services.files = store_;
+        return services;
+    }
 
 private:
     std::string path_;
