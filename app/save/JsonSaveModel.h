@@ -81,7 +81,7 @@ private:
     // Writes one record's text (making its slot folder first when that failed before);
     // a quiet write logs no failure.
     bool WriteRecordText(const std::string& path, const std::string& name, int slot, const std::string& text,
-                                bool quiet);
+                         bool quiet);
     // Drops what waits to be written into the slot (it was deleted).
     void ForgetUnsaved(int slot);
     // Before a damaged record file is replaced, it is kept aside.
