@@ -470,6 +470,8 @@ std::string LiveGimmicks::ToggledItem(const EG::BaseGimmick& gimmick) const {
     if (!place || !removal || holePlaces_.count(place) || place->IsMultipleAttachable()) return {};
     const auto items = place->usableItems.GetIDsList();
     if (items.size() != 1 || items.front().GetID() != removal->GetObtainItemID()) return {};
+    // Besides flipping the flag and moving the item, both do nothing that matters.
+    if (!EffectsSpent(*place->GetObject(), 0) || !EffectsSpent(*removal->GetObject(), 0)) return {};
     return ReadByNothingLive(flag) ? removal->GetObtainItemID() : std::string();
 }
 

@@ -124,9 +124,10 @@ private:
     bool IsIdleRack(const Quince::WallRackGimmick& rack) const;
     // What the gimmick on `object` does besides its own work is spent (see IsSpentButton).
     bool EffectsSpent(const Platform::SceneObject& object, int depth) const;
-    // A place and its removal that only move an item in and out and flip their flag,
-    // where nothing live reads the flag, nothing else names or writes it, and nothing
-    // live but such toggles asks for the item: toggling it changes nothing that matters.
+    // A place and its removal that only move an item in (and out, unless the removal is
+    // disabled) and flip their flag, where nothing live reads the flag, nothing else
+    // names or writes it, and nothing live but such places asks for the item: using
+    // them changes nothing that matters.
     bool IsIdleToggle(const EG::BaseGimmick& gimmick) const;
 
     std::vector<EG::BaseGimmick*> gimmicks_;

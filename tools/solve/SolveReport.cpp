@@ -122,7 +122,9 @@ std::string SolveReport::Summary() const {
            " dials told apart as compared or other values; keypads by the end of their input that begins a code;"
            " inputs left out once their locks are open and their shown parts hold no live gimmick; spent items not"
            " picked up; taps that asked for no selection with nothing held not played again with an item held;"
-           " the hole's passer and an empty place's item left out\n";
+           " the hole's passer and an empty place's item left out; gimmicks dead by rules that hold for good (among them"
+           " the open fence's sign board, buttons that run only spent buttons, toggles and dials nothing live reads),"
+           " wearing a look no live gimmick reads not tried\n";
     out << "moves: " << graph_.Edges().size() << " between states, " << stats_.taps << " taps tried, "
         << stats_.knownTaps << " taps with an item held left out (they asked for no selection with nothing held"
         << " there: their outcome is known" << (stats_.unresolvedKnown ? ", " + std::to_string(stats_.unresolvedKnown) +
