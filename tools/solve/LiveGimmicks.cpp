@@ -161,10 +161,16 @@ void LiveGimmicks::Gather(Platform::Engine& engine) {
         if (!back) holeKeeps_.insert(item);
     // What compares a wearer's flag, or names it in its fields (and may read it in code).
     for (const std::string& flag : wearers_) {
-        for (const EG::BaseGimmick* by : comparers[flag]) wearerComparers_.push_back(by);
+        for (const EG::BaseGimmick* by : comparers[flag]) {
+            wearerComparers_.push_back(by);
+            comparersOf_.emplace(flag, by);
+        }
         auto [from, to] = givers_.equal_range(flag);
         for (auto at = from; at != to; ++at)
-            if (!dynamic_cast<const Quince::Player*>(at->second)) wearerComparers_.push_back(at->second);
+            if (!dynamic_cast<const Quince::Player*>(at->second)) {
+                wearerComparers_.push_back(at->second);
+                comparersOf_.emplace(flag, at->second);
+            }
     }
 }
 
@@ -408,7 +414,19 @@ bool TakenOffFreely(const std::string& item) { return item != "EnergyDrink" && i
 }  // namespace
 
 const EG::BaseGimmick* LiveGimmicks::WearingMattersTo(const std::string& item) const {
-    for (const EG::BaseGimmick* by : wearerComparers_) {
+    return MattersToAny(item, wearerComparers_);
+}
+
+bool LiveGimmicks::WearingMattersFor(const std::string& item, const std::string& wearerFlag) const {
+    std::vector<const EG::BaseGimmick*> comparers;
+    auto [from, to] = comparersOf_.equal_range(wearerFlag);
+    for (auto at = from; at != to; ++at) comparers.push_back(at->second);
+    return !TakenOffFreely(item) || MattersToAny(item, comparers);
+}
+
+const EG::BaseGimmick* LiveGimmicks::MattersToAny(const std::string& item,
+                                                  const std::vector<const EG::BaseGimmick*>& comparers) const {
+    for (const EG::BaseGimmick* by : comparers) {
         if (auto* shown = dynamic_cast<const EG::FlagActiveGimmick*>(by)) {
             if (!Matters(*shown)) continue;
         } else if (!IsLive(*by)) {

@@ -124,12 +124,13 @@ std::string SolveReport::Summary() const {
            " picked up; taps that asked for no selection with nothing held not played again with an item held;"
            " the hole's passer and an empty place's item left out; gimmicks dead by rules that hold for good (among them"
            " the open fence's sign board, buttons that run only spent buttons, toggles and dials nothing live reads),"
-           " wearing a look no live gimmick reads not tried\n";
+           " wearing a look that nothing live reads on that player not tried\n";
     out << "moves: " << graph_.Edges().size() << " between states, " << stats_.taps << " taps tried, "
         << stats_.knownTaps << " taps with an item held left out (they asked for no selection with nothing held"
         << " there: their outcome is known" << (stats_.unresolvedKnown ? ", " + std::to_string(stats_.unresolvedKnown) +
                                                  " of them into places never explored" : std::string())
-        << "), " << stats_.spentTaps << " taps picking up a spent item left out\n";
+        << "), " << stats_.spentTaps << " taps picking up a spent item left out, " << stats_.wearTaps
+        << " taps putting on a look nothing reads left out\n";
     out << "time: " << seconds_ << " s, " << (seconds_ > 0 ? static_cast<double>(stats_.taps) / seconds_ : 0)
         << " taps per second; " << (nodes.empty() ? 0 : graph_.KeyBytes() / nodes.size())
         << " bytes of key per state; deepest chain of forks " << stats_.deepest << "; " << stats_.replayed
