@@ -312,22 +312,24 @@ bool LiveGimmicks::ReadByNothingLive(const std::string& flag) const {
     return none;
 }
 
-bool LiveGimmicks::IsIdleDial(const EG::PagerGimmick& dial) const {
-    const std::string flag = dial.pagerFlag.GetID();
+template <class Kind>
+bool LiveGimmicks::OnlyWorkedBy(const std::string& flag) const {
     if (flag.empty() || effectWritten_.count(flag + "=T") || effectWritten_.count(flag + "=F")) return false;
     auto [from, to] = namers_.equal_range(flag);
     for (auto at = from; at != to; ++at)
-        if (!dynamic_cast<const EG::PagerGimmick*>(at->second)) return false;
-    return dial.GetObject()->GetComponents<EG::BaseGimmick>().size() == 1 && ReadByNothingLive(flag) &&
-           EffectsSpent(*dial.GetObject(), 0);
+        if (!dynamic_cast<const Kind*>(at->second)) return false;
+    return true;
+}
+
+bool LiveGimmicks::IsIdleDial(const EG::PagerGimmick& dial) const {
+    const std::string flag = dial.pagerFlag.GetID();
+    return OnlyWorkedBy<EG::PagerGimmick>(flag) && dial.GetObject()->GetComponents<EG::BaseGimmick>().size() == 1 &&
+           ReadByNothingLive(flag) && EffectsSpent(*dial.GetObject(), 0);
 }
 
 bool LiveGimmicks::IsIdleRack(const Quince::WallRackGimmick& rack) const {
     const std::string flag = rack.wallRackFlag.GetID();
-    if (flag.empty() || effectWritten_.count(flag + "=T") || effectWritten_.count(flag + "=F")) return false;
-    auto [from, to] = namers_.equal_range(flag);
-    for (auto at = from; at != to; ++at)
-        if (!dynamic_cast<const Quince::WallRackGimmick*>(at->second)) return false;
+    if (!OnlyWorkedBy<Quince::WallRackGimmick>(flag)) return false;
     // Its two winders share the object: nothing else may.
     for (const EG::BaseGimmick* other : rack.GetObject()->GetComponents<EG::BaseGimmick>())
         if (!dynamic_cast<const Quince::WallRackGimmick*>(other)) return false;

@@ -125,6 +125,9 @@ private:
     // A dial whose value nothing live reads and nothing else names, and whose effects are
     // spent (the unlockers it tries are open for good).
     bool IsIdleDial(const EG::PagerGimmick& dial) const;
+    // The flag is written by no effect list and named by no component but ones of `Kind`.
+    template <class Kind>
+    bool OnlyWorkedBy(const std::string& flag) const;
     // The same for a wall rack (its two winders on one object).
     bool IsIdleRack(const Quince::WallRackGimmick& rack) const;
     // What the gimmick on `object` does besides its own work is spent (see IsSpentButton).
