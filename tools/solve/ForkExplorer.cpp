@@ -446,6 +446,12 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
 }
 
 std::string ForkExplorer::NextLeftState(StateGraph& graph, ExploreStats& stats) {
+    // Nothing left: the places standing in for ones never reached are explored after all.
+    if (left_.empty() && !stats.truncated)
+        for (int orphan : graph.TakeOrphans()) {
+            left_.push_back(orphan);
+            ++stats.orphans;
+        }
     if (left_.empty() || stats.truncated) return "W";
     const int node = left_.front();
     left_.pop_front();

@@ -34,6 +34,7 @@ struct ExploreStats {
     int deepest = 0;      // longest chain of forks alive at once
     int replayed = 0;     // states left by a chain grown too deep, replayed from the start
     long replayedTaps = 0;
+    int orphans = 0;      // places reached walking with an item held, explored after all
     bool truncated = false;
     std::vector<std::string> crashes;  // taps after which the game process died
     std::set<std::string> tapped;      // every object path tapped in some state

@@ -1,6 +1,8 @@
 #include "tools/solve/SolveReport.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -65,6 +67,10 @@ SolveReport::SolveReport(const StateGraph& graph, const ExploreStats& stats, dou
             continue;
         }
         ++result_.softLockNodes;
+        if (std::getenv("TWOROOMS_SOLVE_TRACE"))
+            std::fprintf(stderr, "no way to the end from state %zu (progress %d, %s%s%s)\n", n, nodes[n].progress,
+                         nodes[n].position.c_str(), nodes[n].expanded ? "" : ", not explored",
+                         nodes[n].standIn.empty() ? "" : (", standing in for " + nodes[n].standIn).c_str());
         auto [at, added] = nearest.emplace(nodes[n].progress, static_cast<int>(n));
         if (!added && depth[n] < depth[static_cast<size_t>(at->second)]) at->second = static_cast<int>(n);
     }
@@ -134,7 +140,8 @@ std::string SolveReport::Summary() const {
     out << "time: " << seconds_ << " s, " << (seconds_ > 0 ? static_cast<double>(stats_.taps) / seconds_ : 0)
         << " taps per second; " << (nodes.empty() ? 0 : graph_.KeyBytes() / nodes.size())
         << " bytes of key per state; deepest chain of forks " << stats_.deepest << "; " << stats_.replayed
-        << " states replayed from the start (" << stats_.replayedTaps << " taps) where a chain grew too deep\n";
+        << " states replayed from the start (" << stats_.replayedTaps << " taps) where a chain grew too deep or a"
+        << " walk with an item held stood in for no place (" << stats_.orphans << ")\n";
     if (stats_.truncated) out << "INCOMPLETE: the state limit was reached; soft-locks cannot be told apart from unexplored states\n";
     for (const std::string& crash : stats_.crashes) out << "CRASH: " << crash << "\n";
     if (result_.clearReachable)
