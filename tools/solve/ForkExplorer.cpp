@@ -171,8 +171,9 @@ private:
     }
 
     // The start process, once its own search is done: the states that forks too deep
-    // in a chain left unexplored are each replayed in a fork of it (the shortest played
-    // way from the start), checked to be the state recorded, and explored from there.
+    // in a chain left unexplored (and walks standing in for no place) are each replayed
+    // in a fork of it (the taps played to reach them), checked to be the state
+    // recorded, and explored from there.
     void ExploreLeftStates() {
         const int most = std::max(2, jobs_);
         GiveTurn();  // the replaying forks take the turns from here on
