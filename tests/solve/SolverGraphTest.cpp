@@ -68,6 +68,14 @@ TEST(SolverGraph, APlaceReachedByWalkingWithAnItemStandsInForThePlaceWithNothing
     const int kept = Reach(graph, holding, "slot", "p1", "desk, holding Coin");
     graph.Add(kept, "right", "1", "p1", "shelf, holding Coin", false, "shelf", explore);
     EXPECT_TRUE(explore);
+    // A walk standing in for a place with nothing held that is never reached (the tap
+    // with the coin held led elsewhere than without it) is explored after all.
+    const int odd = graph.Add(holding, "zone", "1", "p0", "box, holding Coin", false, "box", explore);
+    EXPECT_FALSE(explore);
+    EXPECT_EQ(graph.TakeOrphans(), std::vector<int>{odd});
+    EXPECT_TRUE(graph.Nodes()[static_cast<size_t>(odd)].expanded);
+    EXPECT_EQ(graph.PlayedPathTo(odd).size(), 2u);  // the coin, then the zone
+    EXPECT_TRUE(graph.TakeOrphans().empty());
 }
 
 TEST(SolverGraph, ATapLeftOutWithAnItemHeldLeadsWhereItLedWithNothingHeldTheItemStillHeld) {

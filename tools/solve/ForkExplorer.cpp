@@ -171,8 +171,9 @@ private:
     }
 
     // The start process, once its own search is done: the states that forks too deep
-    // in a chain left unexplored are each replayed in a fork of it (the shortest played
-    // way from the start), checked to be the state recorded, and explored from there.
+    // in a chain left unexplored (and walks standing in for no place) are each replayed
+    // in a fork of it (the taps played to reach them), checked to be the state
+    // recorded, and explored from there.
     void ExploreLeftStates() {
         const int most = std::max(2, jobs_);
         GiveTurn();  // the replaying forks take the turns from here on
@@ -255,12 +256,18 @@ private:
         skip_.clear();
         // Spent items are not picked up: nothing they could be used on is left.
         const auto spent = probe_.SpentItemTaps(live_);
-        int spentLeft = 0;
+        const auto idleWears = probe_.IdleWearTaps(live_);
+        int spentLeft = 0, wearsLeft = 0;
         std::vector<std::pair<pid_t, std::string>> running;
         for (const TapMove& move : StripLast(probe_.Moves())) {
             if (skip.count(move.path)) continue;
             if (spent.count(move.path) && here.selected != spent.at(move.path)) {
                 ++spentLeft;
+                continue;
+            }
+            // Putting on a look nothing reads: one tap takes it off again, giving it back.
+            if (idleWears.count(move.path)) {
+                ++wearsLeft;
                 continue;
             }
             if (static_cast<int>(running.size()) >= (depth <= branching_ ? kChildrenAhead : 1)) WaitForOne(node, running);
@@ -293,7 +300,7 @@ private:
             running.emplace_back(child, move.path);
         }
         while (!running.empty()) WaitForOne(node, running);
-        Send(socket_, "D\t" + std::to_string(depth) + "\t" + std::to_string(spentLeft));
+        Send(socket_, "D\t" + std::to_string(depth) + "\t" + std::to_string(spentLeft) + "\t" + std::to_string(wearsLeft));
     }
 
     // The dial whose flag alone the last tap changed, to a value no closed lock
@@ -435,9 +442,10 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         stats.crashes.push_back("after state " + fields[1] + ", tap " + fields[2] + ": " + fields[3]);
     } else if (fields[0] == "G" && fields.size() == 2) {
         stats.gimmicks.push_back(fields[1]);
-    } else if (fields[0] == "D" && fields.size() == 3) {
+    } else if (fields[0] == "D" && fields.size() == 4) {
         stats.deepest = std::max(stats.deepest, std::stoi(fields[1]));
         stats.spentTaps += std::stol(fields[2]);
+        stats.wearTaps += std::stol(fields[3]);
     } else if (fields[0] == "F") {
         why = fields.size() > 1 ? fields[1] : "the game did not start";
     }
@@ -445,6 +453,12 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
 }
 
 std::string ForkExplorer::NextLeftState(StateGraph& graph, ExploreStats& stats) {
+    // Nothing left: the places standing in for ones never reached are explored after all.
+    if (left_.empty() && !stats.truncated)
+        for (int orphan : graph.TakeOrphans()) {
+            left_.push_back(orphan);
+            ++stats.orphans;
+        }
     // States no nearer than the nearest goal found cannot lead to a nearer one.
     while (settings_.nearestGoalOnly && goalTaps_ > 0 && !left_.empty() &&
            graph.PlayedPathTo(left_.front()).size() >= goalTaps_)

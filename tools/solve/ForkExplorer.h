@@ -29,11 +29,13 @@ struct ExploreStats {
     long taps = 0;        // taps tried
     long knownTaps = 0;   // taps left out with an item held: known from the place with nothing held
     int unresolvedKnown = 0;
-    long spentTaps = 0;   // taps that would have picked up a spent item, left out  // of those, the ones whose place was never explored
+    long spentTaps = 0;   // taps that would have picked up a spent item, left out
+    long wearTaps = 0;    // taps that would have put on a look nothing reads, left out
     int deepest = 0;      // longest chain of forks alive at once
     int startFrames = 0;  // frames played after the setup until the game was idle
     int replayed = 0;     // states left by a chain grown too deep, replayed from the start
     long replayedTaps = 0;
+    int orphans = 0;      // places reached walking with an item held, explored after all
     bool truncated = false;
     std::vector<std::string> crashes;  // taps after which the game process died
     std::set<std::string> tapped;      // every object path tapped in some state

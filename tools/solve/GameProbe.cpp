@@ -20,6 +20,7 @@
 #include "core/main/GameToucher.h"
 #include "core/views/ViewMain.h"
 #include "game/gimmicks/TestTubeGimmick.h"
+#include "game/player/Player.h"
 #include "game/room/RoomSceneInit.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -255,6 +256,26 @@ std::map<std::string, std::string> GameProbe::SpentItemTaps(const LiveGimmicks& 
         const std::string scene = room.main->GetObject()->GetScene()->Name() + ":/";
         for (const std::string& item : live.Spent(*items))
             if (EG::ItemUnit* unit = items->GetUnit(item)) taps[scene + unit->GetObject()->Path()] = item;
+    }
+    return taps;
+}
+
+std::set<std::string> GameProbe::IdleWearTaps(const LiveGimmicks& live) const {
+    std::set<std::string> taps;
+    Platform::Engine* engine = runner_.GetEngine();
+    if (!engine) return taps;
+    for (const Room& room : Rooms(*engine)) {
+        EG::ItemMain* items = room.main->GetItemMain();
+        const std::string held = items ? items->GetSelectItemId() : std::string();
+        if (held.empty() || Quince::Player::WearableIndex(held) < 0) continue;
+        Platform::Scene* scene = room.main->GetObject()->GetScene();
+        for (Quince::Player* player : scene->FindComponents<Quince::Player>(true)) {
+            const EG::FlagID& flag = player->playerEquipmentFlagID;
+            // Worn already (the tap takes it off), or refused: played as it is.
+            if (!flag.ReadString().empty() || (flag.GetID() == Quince::Player::kFirstPlayerFlag && held == "EnergyDrink"))
+                continue;
+            if (!live.WearingMattersFor(held, flag.GetID())) taps.insert(scene->Name() + ":/" + player->GetObject()->Path());
+        }
     }
     return taps;
 }

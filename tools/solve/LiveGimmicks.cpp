@@ -161,10 +161,16 @@ void LiveGimmicks::Gather(Platform::Engine& engine) {
         if (!back) holeKeeps_.insert(item);
     // What compares a wearer's flag, or names it in its fields (and may read it in code).
     for (const std::string& flag : wearers_) {
-        for (const EG::BaseGimmick* by : comparers[flag]) wearerComparers_.push_back(by);
+        for (const EG::BaseGimmick* by : comparers[flag]) {
+            wearerComparers_.push_back(by);
+            comparersOf_.emplace(flag, by);
+        }
         auto [from, to] = givers_.equal_range(flag);
         for (auto at = from; at != to; ++at)
-            if (!dynamic_cast<const Quince::Player*>(at->second)) wearerComparers_.push_back(at->second);
+            if (!dynamic_cast<const Quince::Player*>(at->second)) {
+                wearerComparers_.push_back(at->second);
+                comparersOf_.emplace(flag, at->second);
+            }
     }
 }
 
@@ -306,22 +312,24 @@ bool LiveGimmicks::ReadByNothingLive(const std::string& flag) const {
     return none;
 }
 
-bool LiveGimmicks::IsIdleDial(const EG::PagerGimmick& dial) const {
-    const std::string flag = dial.pagerFlag.GetID();
+template <class Kind>
+bool LiveGimmicks::OnlyWorkedBy(const std::string& flag) const {
     if (flag.empty() || effectWritten_.count(flag + "=T") || effectWritten_.count(flag + "=F")) return false;
     auto [from, to] = namers_.equal_range(flag);
     for (auto at = from; at != to; ++at)
-        if (!dynamic_cast<const EG::PagerGimmick*>(at->second)) return false;
-    return dial.GetObject()->GetComponents<EG::BaseGimmick>().size() == 1 && ReadByNothingLive(flag) &&
-           EffectsSpent(*dial.GetObject(), 0);
+        if (!dynamic_cast<const Kind*>(at->second)) return false;
+    return true;
+}
+
+bool LiveGimmicks::IsIdleDial(const EG::PagerGimmick& dial) const {
+    const std::string flag = dial.pagerFlag.GetID();
+    return OnlyWorkedBy<EG::PagerGimmick>(flag) && dial.GetObject()->GetComponents<EG::BaseGimmick>().size() == 1 &&
+           ReadByNothingLive(flag) && EffectsSpent(*dial.GetObject(), 0);
 }
 
 bool LiveGimmicks::IsIdleRack(const Quince::WallRackGimmick& rack) const {
     const std::string flag = rack.wallRackFlag.GetID();
-    if (flag.empty() || effectWritten_.count(flag + "=T") || effectWritten_.count(flag + "=F")) return false;
-    auto [from, to] = namers_.equal_range(flag);
-    for (auto at = from; at != to; ++at)
-        if (!dynamic_cast<const Quince::WallRackGimmick*>(at->second)) return false;
+    if (!OnlyWorkedBy<Quince::WallRackGimmick>(flag)) return false;
     // Its two winders share the object: nothing else may.
     for (const EG::BaseGimmick* other : rack.GetObject()->GetComponents<EG::BaseGimmick>())
         if (!dynamic_cast<const Quince::WallRackGimmick*>(other)) return false;
@@ -408,7 +416,19 @@ bool TakenOffFreely(const std::string& item) { return item != "EnergyDrink" && i
 }  // namespace
 
 const EG::BaseGimmick* LiveGimmicks::WearingMattersTo(const std::string& item) const {
-    for (const EG::BaseGimmick* by : wearerComparers_) {
+    return MattersToAny(item, wearerComparers_);
+}
+
+bool LiveGimmicks::WearingMattersFor(const std::string& item, const std::string& wearerFlag) const {
+    std::vector<const EG::BaseGimmick*> comparers;
+    auto [from, to] = comparersOf_.equal_range(wearerFlag);
+    for (auto at = from; at != to; ++at) comparers.push_back(at->second);
+    return !TakenOffFreely(item) || MattersToAny(item, comparers);
+}
+
+const EG::BaseGimmick* LiveGimmicks::MattersToAny(const std::string& item,
+                                                  const std::vector<const EG::BaseGimmick*>& comparers) const {
+    for (const EG::BaseGimmick* by : comparers) {
         if (auto* shown = dynamic_cast<const EG::FlagActiveGimmick*>(by)) {
             if (!Matters(*shown)) continue;
         } else if (!IsLive(*by)) {
@@ -470,6 +490,8 @@ std::string LiveGimmicks::ToggledItem(const EG::BaseGimmick& gimmick) const {
     if (!place || !removal || holePlaces_.count(place) || place->IsMultipleAttachable()) return {};
     const auto items = place->usableItems.GetIDsList();
     if (items.size() != 1 || items.front().GetID() != removal->GetObtainItemID()) return {};
+    // Besides flipping the flag and moving the item, both do nothing that matters.
+    if (!EffectsSpent(*place->GetObject(), 0) || !EffectsSpent(*removal->GetObject(), 0)) return {};
     return ReadByNothingLive(flag) ? removal->GetObtainItemID() : std::string();
 }
 

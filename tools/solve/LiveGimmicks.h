@@ -79,6 +79,15 @@ public:
     // place's "which item" flag while the place is empty (read only while it holds one),
     // each only where no condition compares it and no other component names it.
     bool Decides(const std::string& key) const;
+    // A live gimmick to which wearing `item` can matter; null when none. A gimmick of the
+    // game's own that reads a wearer's flag for one look only (the sign board's bunny
+    // hat, the exit door's drink) does not care which other look is worn, and an item
+    // taken off again by one tap on the player that gives it back can always be taken
+    // off before that look is put on: wearing it matters to no such gimmick.
+    const EG::BaseGimmick* WearingMattersTo(const std::string& item) const;
+    // Whether the player whose wearing flag is `wearerFlag` wearing `item` can matter, by
+    // the same rules, counting only what reads that player's flag.
+    bool WearingMattersFor(const std::string& item, const std::string& wearerFlag) const;
     // Why an item is not spent (for looking into a run).
     std::string WhyLive(const std::string& item) const;
 
@@ -103,15 +112,11 @@ private:
     bool IsSpentButton(const EG::BaseGimmick& gimmick, int depth = 0) const;
     // Under a part that flags hide and that cannot be shown again.
     bool HiddenForGood(const EG::BaseGimmick& gimmick) const;
-    // A live gimmick to which wearing `item` can matter; null when none. A gimmick of the
-    // game's own that reads a wearer's flag for one look only (the sign board's bunny
-    // hat, the exit door's drink) does not care which other look is worn, and an item
-    // taken off again by one tap on the player that gives it back can always be taken
-    // off before that look is put on: wearing it matters to no such gimmick.
-    const EG::BaseGimmick* WearingMattersTo(const std::string& item) const;
     // Spent (with `besidesToggles`: places and removals that only toggle it, their flag
     // read by nothing live, not counted among the gimmicks asking for it).
     bool IsSpent(const std::string& item, bool besidesToggles = false) const;
+    // The first of `comparers` that is live and to which wearing `item` can matter.
+    const EG::BaseGimmick* MattersToAny(const std::string& item, const std::vector<const EG::BaseGimmick*>& comparers) const;
     // The item a place or a removal toggles in and out, where their flag is one pair's
     // alone (named and written by nothing else) and nothing live reads it; empty otherwise.
     std::string ToggledItem(const EG::BaseGimmick& gimmick) const;
@@ -120,13 +125,17 @@ private:
     // A dial whose value nothing live reads and nothing else names, and whose effects are
     // spent (the unlockers it tries are open for good).
     bool IsIdleDial(const EG::PagerGimmick& dial) const;
+    // The flag is written by no effect list and named by no component but ones of `Kind`.
+    template <class Kind>
+    bool OnlyWorkedBy(const std::string& flag) const;
     // The same for a wall rack (its two winders on one object).
     bool IsIdleRack(const Quince::WallRackGimmick& rack) const;
     // What the gimmick on `object` does besides its own work is spent (see IsSpentButton).
     bool EffectsSpent(const Platform::SceneObject& object, int depth) const;
-    // A place and its removal that only move an item in and out and flip their flag,
-    // where nothing live reads the flag, nothing else names or writes it, and nothing
-    // live but such toggles asks for the item: toggling it changes nothing that matters.
+    // A place and its removal that only move an item in (and out, unless the removal is
+    // disabled) and flip their flag, where nothing live reads the flag, nothing else
+    // names or writes it, and nothing live but such places asks for the item: using
+    // them changes nothing that matters.
     bool IsIdleToggle(const EG::BaseGimmick& gimmick) const;
 
     std::vector<EG::BaseGimmick*> gimmicks_;
@@ -152,6 +161,7 @@ private:
     std::set<std::string> passFlags_;                                 // the hole's passer flags
     std::vector<std::string> wearers_;                       // the players' wearing flags
     std::vector<const EG::BaseGimmick*> wearerComparers_;    // what compares one of them
+    std::multimap<std::string, const EG::BaseGimmick*> comparersOf_;  // the same, by wearing flag
     std::map<std::string, std::vector<Platform::SceneObject*>> details_;  // item -> its detail units
 };
 

@@ -1,6 +1,8 @@
 #include "tools/solve/SolveReport.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -65,6 +67,10 @@ SolveReport::SolveReport(const StateGraph& graph, const ExploreStats& stats, dou
             continue;
         }
         ++result_.softLockNodes;
+        if (std::getenv("TWOROOMS_SOLVE_TRACE"))
+            std::fprintf(stderr, "no way to the end from state %zu (progress %d, %s%s%s)\n", n, nodes[n].progress,
+                         nodes[n].position.c_str(), nodes[n].expanded ? "" : ", not explored",
+                         nodes[n].standIn.empty() ? "" : (", standing in for " + nodes[n].standIn).c_str());
         auto [at, added] = nearest.emplace(nodes[n].progress, static_cast<int>(n));
         if (!added && depth[n] < depth[static_cast<size_t>(at->second)]) at->second = static_cast<int>(n);
     }
@@ -124,16 +130,20 @@ std::string SolveReport::Summary() const {
            " dials told apart as compared or other values; keypads by the end of their input that begins a code;"
            " inputs left out once their locks are open and their shown parts hold no live gimmick; spent items not"
            " picked up; taps that asked for no selection with nothing held not played again with an item held;"
-           " the hole's passer and an empty place's item left out\n";
+           " the hole's passer and an empty place's item left out; gimmicks dead by rules that hold for good (among them"
+           " the open fence's sign board, buttons that run only spent buttons, toggles and dials nothing live reads),"
+           " wearing a look that nothing live reads on that player not tried\n";
     out << "moves: " << graph_.Edges().size() << " between states, " << stats_.taps << " taps tried, "
         << stats_.knownTaps << " taps with an item held left out (they asked for no selection with nothing held"
         << " there: their outcome is known" << (stats_.unresolvedKnown ? ", " + std::to_string(stats_.unresolvedKnown) +
                                                  " of them into places never explored" : std::string())
-        << "), " << stats_.spentTaps << " taps picking up a spent item left out\n";
+        << "), " << stats_.spentTaps << " taps picking up a spent item left out, " << stats_.wearTaps
+        << " taps putting on a look nothing reads left out\n";
     out << "time: " << seconds_ << " s, " << (seconds_ > 0 ? static_cast<double>(stats_.taps) / seconds_ : 0)
         << " taps per second; " << (nodes.empty() ? 0 : graph_.KeyBytes() / nodes.size())
         << " bytes of key per state; deepest chain of forks " << stats_.deepest << "; " << stats_.replayed
-        << " states replayed from the start (" << stats_.replayedTaps << " taps) where a chain grew too deep\n";
+        << " states replayed from the start (" << stats_.replayedTaps << " taps) where a chain grew too deep or a"
+        << " walk with an item held stood in for no place (" << stats_.orphans << ")\n";
     if (stats_.truncated) out << "INCOMPLETE: the state limit was reached; soft-locks cannot be told apart from unexplored states\n";
     for (const std::string& crash : stats_.crashes) out << "CRASH: " << crash << "\n";
     if (result_.clearReachable)

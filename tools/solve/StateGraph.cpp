@@ -109,7 +109,13 @@ int StateGraph::Add(int from, const std::string& move, const std::string& frames
         auto [moveAt, newMove] = moveIds_.emplace(move, static_cast<int>(moves_.size()));
         if (newMove) moves_.push_back(move);
         edges_.push_back({from, id, moveAt->second, frames, false, concrete});
-        if (explore) nodes_[static_cast<size_t>(id)].via = static_cast<int>(edges_.size()) - 1;
+        Node& reached = nodes_[static_cast<size_t>(id)];
+        // A place standing in for another keeps the tap that first reached it, in case
+        // it must be explored after all (TakeOrphans).
+        if (explore || (reached.via < 0 && !reached.expanded)) {
+            reached.via = static_cast<int>(edges_.size()) - 1;
+            reached.concrete = concrete;
+        }
     }
     return id;
 }
@@ -165,6 +171,18 @@ std::vector<Edge> StateGraph::PathTo(int node, const std::vector<int>& parents) 
         at = edge.from;
     }
     return {path.begin(), path.end()};
+}
+
+std::vector<int> StateGraph::TakeOrphans() {
+    std::vector<int> orphans;
+    for (size_t n = 0; n < nodes_.size(); ++n) {
+        Node& node = nodes_[n];
+        if (node.expanded || node.standIn.empty() || node.via < 0 || Find(node.progress, node.standIn) >= 0) continue;
+        node.standIn.clear();
+        node.expanded = true;
+        orphans.push_back(static_cast<int>(n));
+    }
+    return orphans;
 }
 
 std::vector<Edge> StateGraph::PlayedPathTo(int node) const {

@@ -75,6 +75,10 @@ public:
     std::vector<int> ShortestParents() const;
     // The edges from the start to `node` along ShortestParents.
     std::vector<Edge> PathTo(int node, const std::vector<int>& parents) const;
+    // The places reached only by walking with an item held whose place with nothing held
+    // was never reached (the walk was not what walking first and picking the item up
+    // there does): marked for exploring after all, and returned.
+    std::vector<int> TakeOrphans();
     // The edges from the start to `node` along the edges its explorers played (Node::via).
     std::vector<Edge> PlayedPathTo(int node) const;
     // Which nodes can still reach a cleared node (a node never expanded as its stand-in).
