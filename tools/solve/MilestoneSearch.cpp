@@ -26,8 +26,11 @@ namespace {
 // The clear screen must come up within this many taps after the ending.
 constexpr int kMaxEndingTaps = 4;
 
-// Plays the setup and then `replay` in a fresh game; false with `why` when either fails.
-bool PlayTo(Platform::ScenarioRunner& runner, const std::string& setup, const std::string& replay, std::string& why) {
+// Plays the setup and then `replay` in a fresh game, its saves in `memory` (each process
+// has its own copy); false with `why` when either fails.
+bool PlayTo(Platform::ScenarioRunner& runner, MemoryFileSystem& memory, const std::string& setup,
+            const std::string& replay, std::string& why) {
+    runner.GetSession().Files().Install(&memory);
     if (runner.RunFile(setup) != 0) {
         why = "the setup scenario failed: " + setup;
         return false;
@@ -185,7 +188,7 @@ bool MilestoneSearch::RunLeg(const Platform::SessionSettings& session, WalkOutco
     const std::string setup = settings_.setup;
     const bool ran = explorer.Run(
         session,
-        [&](Platform::ScenarioRunner& runner, std::string& failure) { return PlayTo(runner, setup, replay, failure); },
+        [&](Platform::ScenarioRunner& runner, std::string& failure) { return PlayTo(runner, memory_, setup, replay, failure); },
         graph, stats, why);
     if (!ran) {
         outcome = WalkOutcome::Failed;
@@ -265,7 +268,7 @@ bool MilestoneSearch::WriteLeg(const Platform::SessionSettings& session, const S
     auto play = [&](std::string& found) {
         Platform::Session game(session, [] { return std::make_unique<Platform::RecordingAudio>(); });
         Platform::ScenarioRunner runner(game);
-        if (!PlayTo(runner, settings_.setup, Replay(), found)) return false;
+        if (!PlayTo(runner, memory_, settings_.setup, Replay(), found)) return false;
         found = "frames " + std::to_string(startFrames) + "\n";
         runner.Frames(startFrames);
         GameProbe probe(runner);
@@ -309,7 +312,7 @@ bool MilestoneSearch::FinishEnding(const Platform::SessionSettings& session, std
     auto play = [&](std::string& found) {
         Platform::Session game(session, [] { return std::make_unique<Platform::RecordingAudio>(); });
         Platform::ScenarioRunner runner(game);
-        if (!PlayTo(runner, settings_.setup, Replay(), found)) return false;
+        if (!PlayTo(runner, memory_, settings_.setup, Replay(), found)) return false;
         GameProbe probe(runner);
         probe.Settle();
         if (ClearShown(runner)) return true;

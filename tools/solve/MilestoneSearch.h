@@ -11,6 +11,7 @@
 
 #include "platform/program/Session.h"
 #include "tools/solve/ForkExplorer.h"
+#include "tools/solve/MemoryFileSystem.h"
 
 namespace Solve {
 
@@ -72,6 +73,8 @@ private:
     bool ReachedGoal() const { return ended_ && endScene_.rfind("the goal", 0) == 0; }
 
     MilestoneSettings settings_;
+    // Saves stay in memory: every game process (a fork) keeps its own copy.
+    MemoryFileSystem memory_;
     std::set<std::string> seen_;  // the progress parts of every state the way has been in
     std::vector<Leg> legs_;
     std::string ending_;
