@@ -11,9 +11,9 @@
 #       ending is reachable, no soft-lock, and the walkthrough passes as a scenario
 #   solve_check.sh milestones SOLVER GAME CONTENT WORK   the gimmick room walked leg by
 #       leg (--milestones) to its goal: the walkthrough passes as a scenario
-#   solve_check.sh whole SOLVER GAME CONTENT WORK   the whole game walked leg by leg from
-#       a new game to the clear screen: the walkthrough passes, in English and in
-#       Japanese (its taps name objects, not words)
+#   solve_check.sh walk SOLVER GAME CONTENT WORK SETUP   the story walked leg by leg from
+#       a setup (checkpoint0.scn: a new game) to the clear screen: the walkthrough
+#       passes, in English and in Japanese (its taps name objects, not words)
 set -euo pipefail
 mode=$1 solver=$2 game=$3 content=$4 work=$5 setup=${6:-} room=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,17 +62,17 @@ case "$mode" in
     grep -q "^the goal is reached in [0-9]* taps" "$work/solve.txt"
     "$game" --headless --data-dir "$work/data" --script "$work/walkthrough.scn"
     ;;
-  whole)
-    "$solver" --setup "$here/checkpoint0.scn" --milestones --jobs "${SOLVE_JOBS:-2}" \
+  walk)
+    "$solver" --setup "$here/$setup" --milestones --jobs "${SOLVE_JOBS:-2}" \
       --walkthrough "$work/walkthrough.scn" | tee "$work/solve.txt"
     grep -q "^the clear screen is reached in [0-9]* taps" "$work/solve.txt"
     "$game" --headless --data-dir "$work/data_en" --script "$work/walkthrough.scn"
     # The same taps with the game in Japanese: the setup's language is the only change.
-    sed 's/^lang en$/lang ja/' "$here/checkpoint0.scn" > "$work/checkpoint0_ja.scn"
-    grep -q '^lang ja$' "$work/checkpoint0_ja.scn"
-    sed "s#^include .*checkpoint0.scn\$#include checkpoint0_ja.scn#" "$work/walkthrough.scn" > "$work/walkthrough_ja.scn"
-    grep -q '^include checkpoint0_ja.scn$' "$work/walkthrough_ja.scn"
+    sed 's/^lang en$/lang ja/' "$here/$setup" > "$work/setup_ja.scn"
+    grep -q '^lang ja$' "$work/setup_ja.scn"
+    sed "s#^include .*$setup\$#include setup_ja.scn#" "$work/walkthrough.scn" > "$work/walkthrough_ja.scn"
+    grep -q '^include setup_ja.scn$' "$work/walkthrough_ja.scn"
     "$game" --headless --data-dir "$work/data_ja" --script "$work/walkthrough_ja.scn"
     ;;
-  *) echo "usage: solve_check.sh clean|planted|story|milestones|whole SOLVER GAME CONTENT WORK [SETUP [ROOM]]" >&2; exit 2 ;;
+  *) echo "usage: solve_check.sh clean|planted|story|milestones|walk SOLVER GAME CONTENT WORK [SETUP [ROOM]]" >&2; exit 2 ;;
 esac
