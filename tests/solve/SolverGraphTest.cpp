@@ -162,16 +162,14 @@ TEST(SolverInputs, AKeypadKeepsOnlyTheLongestEndOfItsInputThatBeginsACode) {
     EXPECT_EQ(InputFlags::CodeStart("13", {"241", "135"}), "13");
 }
 
-TEST(SolverMilestones, OnlySwitchFlagsAndHeldItemsCountAsProgress) {
-    // Text flags (letters typed, tubes arranged, what is worn) and flags that decide
-    // nothing are no milestone: a walk chasing their values would try them all.
+TEST(SolverMilestones, FlagValuesAndHeldItemsCountAsProgressButNotFlagsThatDecideNothing) {
     struct Case {
         std::string progress;
         std::set<std::string> parts;
     };
     const std::vector<Case> cases = {
-        {"Bell=T;Code=\"IO\";Door=F;Wear=\"Hat\";\n1:Coin:2,Key:1,\n2:", {"Bell=T", "Door=F", "1:Coin:2", "1:Key:1"}},
-        {"Passer=·;Tube1=\"4\";\n1:\n2:Drink:1,", {"2:Drink:1"}},
+        {"Bell=T;Code=\"IO\";Door=F;\n1:Coin:2,Key:1,\n2:", {"Bell=T", "Code=\"IO\"", "Door=F", "1:Coin:2", "1:Key:1"}},
+        {"Passer=·;Done=\"·\";Tube1=\"4\";\n1:\n2:Drink:1,", {"Tube1=\"4\"", "2:Drink:1"}},
         {"", {}},
         {"-\n1:-", {}},
     };

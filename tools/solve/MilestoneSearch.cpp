@@ -47,6 +47,10 @@ bool ClearShown(Platform::ScenarioRunner& runner) {
     return engine && engine->Scenes().FindScene("ClearScene");
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 // The parts of `parts` that are not in `known`, as one text.
 std::string NewParts(const std::set<std::string>& parts, const std::set<std::string>& known) {
     std::string text;
@@ -142,7 +146,7 @@ std::set<std::string> MilestoneSearch::Parts(const std::string& progress) {
     if (std::getline(lines, line)) {
         std::istringstream flags(line);
         for (std::string entry; std::getline(flags, entry, ';');)
-            if (entry.size() > 2 && entry[entry.size() - 2] == '=' && (entry.back() == 'T' || entry.back() == 'F'))
+            if (entry.find('=') != std::string::npos && !EndsWith(entry, "=·") && !EndsWith(entry, "=\"·\""))
                 parts.insert(entry);
     }
     while (std::getline(lines, line)) {
@@ -359,8 +363,8 @@ std::string MilestoneSearch::Summary(WalkOutcome outcome, double seconds) const 
         most = std::max(most, leg.states);
     }
     std::ostringstream out;
-    out << "legs: " << legs_.size() << " (each the shortest way in moves to the nearest state with a switch flag's value"
-        << " or an item no earlier state of the way had, or to the ending: shortest per leg, not overall)\n";
+    out << "legs: " << legs_.size() << " (each the shortest way in moves to the nearest state with a flag value or an"
+        << " item no earlier state of the way had, or to the ending: shortest per leg, not overall)\n";
     out << "states: " << states << " over all legs (the largest leg " << most << "), taps tried: " << tried << "\n";
     int endingTaps = 0;
     for (size_t at = 0; (at = ending_.find("tap ", at)) != std::string::npos; at += 4) ++endingTaps;

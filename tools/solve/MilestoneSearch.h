@@ -1,7 +1,7 @@
 #pragma once
 // A way through the whole game, found leg by leg. Each leg explores from where the
 // last one ended, stopping at every state that brings progress no earlier state of
-// the way had (a switch flag's value, an item held), and takes the shortest way in taps to
+// the way had (a flag's value, an item held), and takes the shortest way in taps to
 // the nearest of them, or to the ending once it is in reach. The way is therefore
 // shortest per leg, not overall. Every leg starts from the setup with the taps of
 // the legs before it replayed, so no state has to outlive its leg.
@@ -51,9 +51,11 @@ public:
     std::string Scenario(const std::string& setupLine) const;
 
     // The parts of a progress text ("K=T;L=\"x\";...\n1:Item:1,...") that count as
-    // progress: each switch flag (true or false) with its value, and each held item with
-    // its room and amount. Text flags are inputs, arrangements and what is worn: their
-    // values are ways to progress, not progress, and a walk chasing them would try them all.
+    // progress: each flag with its value as the search tells it apart (an input's value
+    // only as far as it decides something, a flag that decides nothing left out), and
+    // each held item with its room and amount. A text flag's values count too: a piece
+    // set in a place is named by one, and a walk that saw only switch flags would have to
+    // find the rest of a puzzle in one leg.
     static std::set<std::string> Parts(const std::string& progress);
 
 private:
