@@ -97,8 +97,11 @@ std::string ItemsOf(EG::EscGameMain& room) {
 }
 
 // What the scenes hold that the records do not, and that decides what a tap does: a
-// test tube lifted in its rack, and each pair of sides (a pillow, a drawer) that shows
-// the side other than its off one, which can uncover what lies beneath.
+// test tube lifted in its rack, and each pair of sides in sight (a pillow, a drawer)
+// that shows the side other than its off one, which can uncover what lies beneath.
+// Pairs out of sight are left out, as the hidden room's view is: going back to one
+// and swapping it again is always possible, and counting them all multiplied the
+// places by every combination of pairs left swapped.
 std::string HeldByTheScenes(const std::vector<Platform::Scene*>& scenes) {
     std::string text;
     for (Platform::Scene* scene : scenes) {
@@ -107,7 +110,7 @@ std::string HeldByTheScenes(const std::vector<Platform::Scene*>& scenes) {
                 text += " (" + scene->Name() + " tube " + std::to_string(rack->NowRaise()) + " lifted)";
         for (Ember::Swapper* side : scene->FindComponents<Ember::Swapper>(true))
             if (side->GetIsOff() && side->GetPare() && !side->GetObject()->ActiveSelf() &&
-                side->GetPare()->GetObject()->ActiveSelf())
+                side->GetPare()->GetObject()->ActiveInHierarchy())
                 text += " (" + side->GetObject()->Name() + " swapped)";
     }
     return text;
