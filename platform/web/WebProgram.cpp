@@ -87,7 +87,7 @@ int RunGame() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
     if (!game->window.Open("Two Rooms", settings.screenWidth, settings.screenHeight)) return 1;
     game->session = std::make_unique<Session>(
-        settings, [] { return std::make_unique<SdlAudio>(); },
+        settings, [] { return std::make_unique<SdlAudio>(SdlAudio::Opening::Later); },
         [](const SessionSettings& s) { return std::make_unique<WebDevice>(s.language, s.screenWidth, s.screenHeight); });
     if (!game->session->Start()) return 1;
     game->window.SetEscapeAction([] { BackKey::Press(); });
@@ -96,6 +96,14 @@ int RunGame() {
 }
 
 }  // namespace
+
+// The page calls this at the first touch or key. A browser lets sound start only
+// then: the sound device is opened there, not at the start (which it would slow by
+// as much as the rest of the start), and the music asked for until then begins.
+extern "C" EMSCRIPTEN_KEEPALIVE void tworooms_open_audio() {
+    if (!g_game || !g_game->session || !g_game->session->GetEngine()) return;
+    if (auto* audio = dynamic_cast<SdlAudio*>(&g_game->session->GetEngine()->Audio())) audio->Open();
+}
 
 // What the browser tests ask the running game, from the page's script:
 //   "point <object path>": the object's centre in canvas pixels ("x y"), to touch it;
