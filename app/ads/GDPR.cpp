@@ -28,7 +28,12 @@ template <class F> auto WhileAlive(GDPR* self, F f) {
 void GDPR::ShowGDPRWindow() {
     Platform::ConsentService* consent = Consent();
     if (!consent) return LoadTitleScene();
-    PrepareTitleScene();
+    // Once this scene is on screen (a routine's first step comes after the frame's
+    // scene switch), the title is built in the background.
+    Platform::Engine::Get()->GetRoutines().Start([this] {
+        PrepareTitleScene();
+        return false;
+    }, GetObject());
     Platform::ConsentRequest request;
     request.tagForUnderAgeOfConsent = false;
     request.debugGeography = Platform::DebugGeography::EEA;

@@ -19,6 +19,7 @@
 #include "platform/program/ScenarioHost.h"
 #include "platform/program/Session.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ads/SimulatedConsent.h"
 #include "platform/audio/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/device/web/WebDevice.h"
@@ -113,7 +114,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tworooms_open_audio() {
 //   settled game draws no frames of its own, and the page keeps no drawn picture);
 //   "frames N" / "copies N": the median milliseconds of N frames of the game as it is
 //   (a step of 1/60 s, drawn and finished) or of N full-canvas texture copies, the
-//   least a frame costs on this page (the web benchmarks).
+//   least a frame costs on this page (the web benchmarks);
+//   "consent-answer-seconds": how long the simulated consent service takes to answer
+//   (the start waits for one answer before the title; the web benchmarks report it).
 // The answer stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) {
     static std::string answer;
@@ -128,6 +131,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) 
         answer = std::to_string(at.x) + " " + std::to_string(at.y);
     } else if (text.rfind("check ", 0) == 0) {
         answer = g_scenarios->Check(*g_game->session, text.substr(6)) ? "ok" : "failed: " + text.substr(6);
+    } else if (text == "consent-answer-seconds") {
+        answer = std::to_string(SimulatedConsent::kAnswerSeconds);
     } else if (text == "draw") {
         g_game->window.Present(engine);
         answer = "ok";

@@ -4,8 +4,8 @@ pixel ratio 3, touch) plays the built site from 127.0.0.1.
 
   browser_test.py SITE HEADLESS_PROGRAM SCENARIO_FOLDER [--shots FOLDER]
 
-The title appears; a new game starts by touch; stage 1's first items are picked up by
-touch; after a reload Continue brings them back; a browser store that refuses the
+The title appears; a new game starts by touch (the sound starts at the first one);
+stage 1's first items are picked up by touch; after a reload Continue brings them back; a browser store that refuses the
 saves (as a full one) brings the full-disk notice and loses nothing saved before; then
 a whole stage's scenario runs inside the page and must end as it does in the headless
 program."""
@@ -98,7 +98,13 @@ def play_by_touch(browser, url, shots):
     browser.navigate(url)
     game.wait("expect-scene TitleScene")
     game.shot("title.png")
+    # The sound device opens at the first touch (in its handler, where browsers let sound start).
+    sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    if browser.evaluate(sound) != "none":
+        raise BrowserError("the sound device was opened before the first touch")
     game.touch(f"{TITLE}/Buttons/NewGame", "expect-scene TitleMovieScene")
+    if browser.evaluate(sound) != "running":
+        raise BrowserError(f"after the first touch the page's sound is {browser.evaluate(sound)!r}, not running")
     game.touch("TitleMovieScene:/Movie/Canvas/Mask/Skip", "expect-active TitleMovieScene:/Movie/Canvas/Mask/SkipModal true")
     game.touch("TitleMovieScene:/Movie/Canvas/Mask/SkipModal/Box/Yes", "expect-scene Room1Scene")
     game.wait("expect-active Room1Scene:/Room/Canvas/TipsPanel true")  # the tips of the first entry
