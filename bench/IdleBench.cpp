@@ -22,12 +22,15 @@
 #include <string>
 
 #include "bench/BenchTargets.h"
+#include "bench/NewGameScripts.h"
+#include "game/GameRegistration.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/log/Log.h"
 #include "platform/program/Session.h"
 #include "platform/audio/sdl/SdlAudio.h"
 #include "platform/device/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
+#include "testkit/game/GameTestkit.h"
 #include "testkit/platform/ScenarioRunner.h"
 
 namespace {
@@ -45,25 +48,9 @@ expect-scene TitleScene
 wait 3.1
 )";
 
-const char* const kRoomScript = R"(lang en
-start
-wait 0.5
-expect-scene TitleScene
-wait 3.1
-tap TitleScene:/Title/Canvas/Mask/Buttons/NewGame
-wait 1.6
-expect-scene TitleMovieScene
-wait 3.1
-tap TitleMovieScene:/Movie/Canvas/Mask/Skip
-tap TitleMovieScene:/Movie/Canvas/Mask/SkipModal/Box/Yes
-wait 1.6
-expect-scene GameScene
-wait 0.5
-expect-scene Room1Scene
-wait 3
-tap Room1Scene:/Room/Canvas/TipsPanel/Box/Close
-wait 1
-)";
+// A new game with the first entry's tips closed: room 1 at the desk.
+const std::string kRoomScript = std::string("lang en\n") + Bench::kToTheSkip + Bench::kIntoTheRooms +
+                                "wait 2\ntap Room1Scene:/Room/Canvas/TipsPanel/Box/Close\nwait 1\n";
 
 double CpuSeconds() {
     rusage usage{};
@@ -150,6 +137,8 @@ int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Platform::Log::SetPrintLevel(Platform::LogLevel::Warning);
     Platform::Session::SetFirstScene("ATTScene");  // as the game's main
+    Quince::RegisterEveryLayer();
+    Quince::RegisterTestkit();
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fprintf(stderr, "bench_idle needs a display (scripts/bench idle starts Xvfb)\n");
         return 2;
@@ -172,7 +161,7 @@ int main() {
     {
         std::filesystem::remove_all(data.Path() + "/SaveData");
         Game game(window, data.Path());
-        if (!game.Reach(kRoomScript, "room")) return 1;
+        if (!game.Reach(kRoomScript.c_str(), "room")) return 1;
         room = GameLoop(window, game.GetEngine());
         Print("room", room);
         window.Hide();

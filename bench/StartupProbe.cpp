@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/NewGameScripts.h"
 #include "game/GameRegistration.h"
 #include "platform/audio/sdl/SdlAudio.h"
 #include "platform/content/SceneFile.h"
@@ -110,24 +111,8 @@ int GameSceneBuild(const char* dataDir) {
     return 0;
 }
 
-constexpr const char* kToTheSkip = R"(start
-wait 0.5
-expect-scene TitleScene
-wait 3.1
-tap TitleScene:/Title/Canvas/Mask/Buttons/NewGame
-wait 1.6
-expect-scene TitleMovieScene
-wait 3.1
-tap TitleMovieScene:/Movie/Canvas/Mask/Skip
-)";
-constexpr const char* kIntoTheRooms = R"(tap TitleMovieScene:/Movie/Canvas/Mask/SkipModal/Box/Yes
-wait 1.6
-expect-scene GameScene
-wait 0.5
-expect-scene Room1Scene
-expect-scene Room2Scene
-wait 1
-)";
+using Bench::kIntoTheRooms;
+using Bench::kToTheSkip;
 
 int WindowTransition(const char* dataDir) {
     Platform::SessionSettings settings = Settings(dataDir);

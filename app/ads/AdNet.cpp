@@ -55,7 +55,8 @@ void AdNet::Watch() {
     if (!engine || (watch_ && watch_.use_count() > 1)) return;
     watch_ = std::make_shared<bool>(true);
     reachable_ = engine->GetDevice().IsNetworkReachable();
-    engine->GetRoutines().Start([token = watch_] {
+    // A watch: retries wait whole seconds, and a settled window still runs a frame a second.
+    engine->GetRoutines().StartWatch([token = watch_] {
         AdNet::Get().Tick();
         return true;
     });

@@ -49,9 +49,15 @@ void Engine::Frame(float seconds) {
     SceneLifecycle::FlushDestroyed();
 }
 
-bool Engine::IsSettled() const {
-    return tweens_.PlayingCount() == 0 && routines_.Count() == 0 && !scenes_.HasPendingSwitch() &&
-           !scenes_.IsLoading() && !input_.IsPressed() && !input_.HasQueuedEvents() && !componentsWantFrames_;
+bool Engine::IsSettled() const { return WhyUnsettled() == nullptr; }
+
+const char* Engine::WhyUnsettled() const {
+    if (tweens_.PlayingCount() > 0) return "a tween is playing";
+    if (routines_.BusyCount() > 0) return "a step routine is running";
+    if (scenes_.HasPendingSwitch() || scenes_.IsLoading()) return "a scene is switching or loading";
+    if (input_.IsPressed() || input_.HasQueuedEvents()) return "the pointer is held or has events waiting";
+    if (componentsWantFrames_) return "a component wants frames";
+    return nullptr;
 }
 
 void Engine::UpdateComponents(float deltaTime) {

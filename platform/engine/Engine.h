@@ -48,6 +48,8 @@ public:
     // wants frames (Component::WantsFrames) in the last frame. A sound that something
     // waits for is a routine. The window then waits for input instead of drawing.
     bool IsSettled() const;
+    // What keeps the engine from settling (the first thing found), null when settled.
+    const char* WhyUnsettled() const;
 
     Clock& GetClock() { return clock_; }
     SceneManager& Scenes() { return scenes_; }

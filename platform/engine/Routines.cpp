@@ -14,6 +14,17 @@ RoutineId Routines::Start(std::function<bool()> step, const SceneObject* owner) 
     return id;
 }
 
+RoutineId Routines::StartWatch(std::function<bool()> step, const SceneObject* owner) {
+    const RoutineId id = Start(std::move(step), owner);
+    routines_.back().watch = true;
+    return id;
+}
+
+int Routines::BusyCount() const {
+    return static_cast<int>(
+        std::count_if(routines_.begin(), routines_.end(), [](const Entry& r) { return !r.watch && !r.stopped; }));
+}
+
 RoutineId Routines::AfterFrames(int frames, std::function<void()> action, const SceneObject* owner) {
     auto left = std::make_shared<int>(frames < 1 ? 1 : frames);
     return Start(

@@ -1,6 +1,9 @@
 #pragma once
 // Step routines: work that resumes on later frames. A routine is a step function
 // called once per frame until it returns false; bound to an object, it ends with it.
+// A routine keeps frames coming (the engine is not settled while it runs) unless it
+// is a watch: a check now and then, which runs in every frame that runs for other
+// reasons and in the frame a settled window still runs once a second.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +18,8 @@ class Routines {
 public:
     // The step runs first on the next frame. Returns an id for Stop.
     RoutineId Start(std::function<bool()> step, const SceneObject* owner = nullptr);
+    // A watch: runs like a routine but keeps no frame coming by itself.
+    RoutineId StartWatch(std::function<bool()> step, const SceneObject* owner = nullptr);
     // Runs `action` after `frames` frames (1 = next frame).
     RoutineId AfterFrames(int frames, std::function<void()> action, const SceneObject* owner = nullptr);
     void Stop(RoutineId id);
@@ -22,6 +27,8 @@ public:
     bool IsRunning(RoutineId id) const;
     void RunFrame();
     int Count() const { return static_cast<int>(routines_.size()); }
+    // The routines that keep frames coming: all but the watches.
+    int BusyCount() const;
     void Clear() { routines_.clear(); }
 
 private:
@@ -32,6 +39,7 @@ private:
         bool bound;
         const SceneObject* owner;
         bool stopped = false;
+        bool watch = false;
     };
     std::vector<Entry> routines_;
     RoutineId nextId_ = 1;

@@ -59,7 +59,8 @@ bool ScenarioArgs::Choice(size_t at, std::initializer_list<std::pair<std::string
             out = value;
             return true;
         }
-        wanted += (wanted.empty() ? "" : "|") + std::string(name);
+        if (!wanted.empty()) wanted += '|';
+        wanted.append(name);
     }
     return Fail(wanted, at);
 }

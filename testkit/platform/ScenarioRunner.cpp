@@ -194,6 +194,15 @@ void RegisterBuiltins() {
         f = "expected scene " + l.args[1] + " to be loaded, found " + (loaded.empty() ? "none" : loaded);
         return false;
     });
+    // expect-settled: nothing moves or waits for frames, so a window would rest (draw
+    // nothing and wait for input) from here on.
+    ScenarioRunner::Register("expect-settled", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
+        if (!WantArgs(l, 0, "expect-settled", f) || !NeedEngine(r, f)) return false;
+        const char* why = r.GetEngine()->WhyUnsettled();
+        if (!why) return true;
+        f = std::string("expected nothing to move, but ") + why;
+        return false;
+    });
     ScenarioRunner::Register("expect-active", [](ScenarioRunner& r, const ScenarioLine& l, std::string& f) {
         bool wanted = false;
         ScenarioArgs args(l, f);

@@ -61,6 +61,8 @@ const SettledCase kCases[] = {
      [](Engine& e, SceneObject&, SceneObject&) { e.Tweens().NewSequence()->AppendInterval(3).AppendCallback([] {}); }},
     {"a step routine", false,
      [](Engine& e, SceneObject&, SceneObject&) { e.GetRoutines().Start([] { return true; }); }},
+    {"a watch routine (a check now and then)", true,
+     [](Engine& e, SceneObject&, SceneObject&) { e.GetRoutines().StartWatch([] { return true; }); }},
     {"a scene loading in the background", false,
      [](Engine& e, SceneObject&, SceneObject&) { e.Scenes().LoadSceneAsync("Next", true, /*allowActivation=*/false); }},
     {"a pointer held down", false, [](Engine& e, SceneObject&, SceneObject&) { e.Input().Down({10, 10}); }},
