@@ -29,17 +29,25 @@ template <class F> bool WaitFor(F condition, double seconds) {
     return condition();
 }
 
-// The loudest sample SDL's disk driver wrote (16-bit), or -1 when it wrote next to nothing.
-int PeakOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+// Runs `play` on SDL's disk driver, which writes what the device would play to a file,
+// and checks what was written: above a clear level when `heard`, else silence.
+template <class F> void ExpectPlayed(const char* what, bool heard, F play) {
+    std::filesystem::path out = UniqueTestFolder("disk_audio") / "disk_audio.raw";
+    std::filesystem::remove(out);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    play();
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::ifstream in(out, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() <= 1000u) return -1;
+    ASSERT_GT(bytes.size(), 1000u) << what;
     int peak = 0;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
         int16_t sample = static_cast<int16_t>(static_cast<unsigned char>(bytes[i]) | (bytes[i + 1] << 8));
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     }
-    return peak;
+    if (heard) EXPECT_GT(peak, 8000) << what;
+    else EXPECT_EQ(peak, 0) << what;
 }
 
 class SdlAudioTest : public ::testing::Test {
@@ -103,22 +111,13 @@ TEST_F(SdlAudioTest, TheMixReachesTheDeviceAtTheMasterVolume) {
     struct Case { const char* what; float master; bool heard; };
     const Case cases[] = {{"full volume", 1, true}, {"master volume 0", 0, false}};
     for (const Case& c : cases) {
-        std::filesystem::path out = UniqueTestFolder("disk_audio") / "disk_audio.raw";
-        std::filesystem::remove(out);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-        {
+        ExpectPlayed(c.what, c.heard, [&] {
             SdlAudio audio;
             audio.SetMasterVolume(c.master);
             SourceId tap = audio.Play({"sounds/se_tap.wav"}, 1, false);
             EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(tap); }, 2.0)) << c.what;
             SDL_Delay(100);
-        }
-        unsetenv("SDL_DISKAUDIOFILE");
-        const int peak = PeakOf(out);
-        ASSERT_GE(peak, 0) << c.what;
-        if (c.heard) EXPECT_GT(peak, 8000) << c.what;
-        else EXPECT_EQ(peak, 0) << c.what;
+        });
     }
 }
 
@@ -156,22 +155,13 @@ TEST_F(SdlAudioTest, ALoopAskedForBeforeTheDeviceOpenedIsHeardAtItsVolume) {
     struct Case { const char* what; float volume; bool heard; };
     const Case cases[] = {{"volume 1", 1, true}, {"volume set to 0 before opening", 0, false}};
     for (const Case& c : cases) {
-        std::filesystem::path out = UniqueTestFolder("disk_audio_later") / "disk_audio.raw";
-        std::filesystem::remove(out);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-        {
+        ExpectPlayed(c.what, c.heard, [&] {
             SdlAudio audio(SdlAudio::Opening::Later);
             SourceId loop = audio.Play({"sounds/se_tap.wav"}, 0.5f, true);
             audio.SetVolume(loop, c.volume);
             audio.Open();
             SDL_Delay(300);
-        }
-        unsetenv("SDL_DISKAUDIOFILE");
-        const int peak = PeakOf(out);
-        ASSERT_GE(peak, 0) << c.what;
-        if (c.heard) EXPECT_GT(peak, 8000) << c.what;
-        else EXPECT_EQ(peak, 0) << c.what;
+        });
     }
 }
 
