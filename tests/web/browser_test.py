@@ -114,7 +114,15 @@ def play_by_touch(browser, url, shots):
     game.touch(f"{R1}/Units/V__Bed/VM__Pillow", "expect-view 1 Pillow")
     game.touch(f"{R1}/Units/V__Pillow/SW__Pillow", f"expect-active {R1}/Units/V__Pillow/SW__PillowMoved true")
     game.touch(f"{R1}/Units/V__Pillow/IO__Key1", "expect-item 1 Key1 1")
+    # A file of the data folder goes away while the store copies the folder (as one the
+    # game replaces meanwhile): the store is not refused, and the game says nothing.
+    browser.evaluate(FILE_GOES_AWAY)
+    logged = len(browser.console)
     game.touch(f"{R1}/MoveButtons/Back", "expect-view 1 Bed")
+    refusal = browser.evaluate("Module.storeSettled()")
+    told = [line for line in browser.console[logged:] if "refused" in line or "could not save" in line]
+    if refusal or told or game.holds(f"expect-active {SAVE_NOTICE} true"):
+        raise BrowserError(f"a file gone while storing was taken for a refusal: {refusal!r} {told}")
     game.touch(f"{R1}/Units/V__Bed/VM__Basket", "expect-view 1 Basket")
     game.touch(f"{R1}/Units/V__Basket/SW__Papers", f"expect-active {R1}/Units/V__Basket/IO__Crank true")
     game.touch(f"{R1}/Units/V__Basket/IO__Crank", "expect-item 1 Crank 1")
@@ -127,6 +135,17 @@ def play_by_touch(browser, url, shots):
 
 
 SAVE_NOTICE = "GameScene:/Game/Canvas/SaveNotice/Panel"
+# A file in the data folder that is gone by the time the next store copies it: the
+# store lists the folder, asks the browser what it holds, and copies after the answer.
+FILE_GOES_AWAY = """(() => {
+  FS.writeFile('/data/going.tmp', 'x');
+  const ask = IDBIndex.prototype.openKeyCursor;
+  IDBIndex.prototype.openKeyCursor = function () {
+    IDBIndex.prototype.openKeyCursor = ask;
+    FS.unlink('/data/going.tmp');
+    return ask.apply(this, arguments);
+  };
+})()"""
 ADVERT = "GameScene:/AdOverlay"
 # The browser's store refuses every record from now on, as a full one does.
 REFUSE_STORE = """(() => {
