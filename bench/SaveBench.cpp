@@ -27,7 +27,6 @@
 #include "core/flags/FlagMain.h"
 #include "game/flags/DefaultFlag.h"
 #include "platform/files/DiskFileSystem.h"
-#include "platform/files/Files.h"
 #include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
 
@@ -84,26 +83,22 @@ public:
 // cost of the journal alone; not a target).
 void FlagWrite(benchmark::State& state, bool durable, bool inUnit = true) {
     UnsyncedDisk unsynced;
-    if (!durable) Platform::Files::Install(&unsynced);
-    {
-        TwoRoomFlags game(DataFolder());
-        bool value = false;
-        for (auto _ : state) {
-            value = !value;
-            if (inUnit) Platform::Files::Journal().BeginUnit();
-            game.Room1().Write("GetKey1", value);
-            if (inUnit) Platform::Files::Journal().EndUnit();
-        }
+    TwoRoomFlags game(DataFolder(), durable ? nullptr : &unsynced);
+    bool value = false;
+    for (auto _ : state) {
+        value = !value;
+        if (inUnit) game.Store().Journal().BeginUnit();
+        game.Room1().Write("GetKey1", value);
+        if (inUnit) game.Store().Journal().EndUnit();
     }
-    Platform::Files::Install(nullptr);
 }
 
 void FlagWriteFloor(benchmark::State& state, bool durable) {
     // The bytes of the two records as one write leaves them.
     TwoRoomFlags game(DataFolder());
     game.Room1().Write("GetKey1", true);
-    const std::string path1 = TwoRoomFlags::FlagRecordPath(TwoRoomFlags::kRoom1Slot);
-    const std::string path2 = TwoRoomFlags::FlagRecordPath(TwoRoomFlags::kRoom2Slot);
+    const std::string path1 = game.FlagRecordPath(TwoRoomFlags::kRoom1Slot);
+    const std::string path2 = game.FlagRecordPath(TwoRoomFlags::kRoom2Slot);
     const std::string bytes1 = ReadWhole(path1), bytes2 = ReadWhole(path2);
     for (auto _ : state) {
         WriteAndRename(path1, bytes1, durable);
@@ -263,7 +258,7 @@ void CheckBothSlotsSaved() {
     bool saved = true;
     for (int slot : {TwoRoomFlags::kRoom1Slot, TwoRoomFlags::kRoom2Slot}) {
         Ember::FlagData record(slot);
-        const auto loaded = record.Load();
+        const auto loaded = record.Load(game.Store());
         const Ember::FlagValue* value = loaded ? loaded->data->Find("GetKey1") : nullptr;
         saved = saved && value && std::get_if<bool>(value) && std::get<bool>(*value) &&
                 loaded->data->Count() == GameTable().Count();

@@ -8,7 +8,6 @@
 #include "core/main/EscGameMain.h"
 #include "core/main/GameDefaults.h"
 #include "game/flags/DefaultFlag.h"
-#include "platform/files/Files.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -23,12 +22,28 @@ public:
 
 }  // namespace
 
-TwoRoomFlags::TwoRoomFlags(const std::string& dataFolder) : engine_(Platform::EngineServices{}) {
-    Platform::Files::SetDataFolder(dataFolder);
+namespace {
+std::shared_ptr<Platform::DataStore> StoreOn(const std::string& dataFolder, Platform::FileSystem* disk) {
+    auto store = std::make_shared<Platform::DataStore>();
+    store->SetDataFolder(dataFolder);
+    store->Install(disk);
+    return store;
+}
+
+Platform::EngineServices ServicesOn(std::shared_ptr<Platform::DataStore> store) {
+    Platform::EngineServices services;
+    services.files = std::move(store);
+    return services;
+}
+}  // namespace
+
+TwoRoomFlags::TwoRoomFlags(const std::string& dataFolder, Platform::FileSystem* disk)
+    : store_(StoreOn(dataFolder, disk)), engine_(ServicesOn(store_)) {
+    Ember::JsonSaveModel saves(*store_);
     std::error_code error;
-    std::filesystem::remove_all(Ember::JsonSaveModel::SaveFolderMaster(), error);
-    Ember::JsonSaveModel::CreateSlot(kRoom1Slot);
-    Ember::JsonSaveModel::CreateSlot(kRoom2Slot);
+    std::filesystem::remove_all(saves.SaveFolderMaster(), error);
+    saves.CreateSlot(kRoom1Slot);
+    saves.CreateSlot(kRoom2Slot);
     room1_ = MakeRoom("Room1Scene", kRoom1Slot);
     room2_ = MakeRoom("Room2Scene", kRoom2Slot);
     EG::GameDefaults::Set(false, kRoom1Slot);
@@ -50,6 +65,8 @@ EG::FlagMain* TwoRoomFlags::MakeRoom(const std::string& sceneName, int slot) {
     return main->flagMain;
 }
 
-std::string TwoRoomFlags::FlagRecordPath(int slot) { return Ember::JsonSaveModel::GetSaveFilePath("FlagData", slot); }
+std::string TwoRoomFlags::FlagRecordPath(int slot) {
+    return Ember::JsonSaveModel(*store_).GetSaveFilePath("FlagData", slot);
+}
 
 }  // namespace Bench

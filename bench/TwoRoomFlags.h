@@ -20,20 +20,23 @@ public:
     static constexpr int kRoom1Slot = 1;
     static constexpr int kRoom2Slot = 3;
 
-    // Uses `dataFolder` as the data folder (its SaveData is made afresh).
-    explicit TwoRoomFlags(const std::string& dataFolder);
+    // Uses `dataFolder` as the data folder of a store of its own (its SaveData is made
+    // afresh), on the disk or on `disk` when given (not owned; must outlive the game).
+    explicit TwoRoomFlags(const std::string& dataFolder, Platform::FileSystem* disk = nullptr);
     ~TwoRoomFlags();
     TwoRoomFlags(const TwoRoomFlags&) = delete;
     TwoRoomFlags& operator=(const TwoRoomFlags&) = delete;
 
     EG::FlagMain& Room1() { return *room1_; }
     EG::FlagMain& Room2() { return *room2_; }
+    Platform::DataStore& Store() { return *store_; }
     // The record file of a slot's flags.
-    static std::string FlagRecordPath(int slot);
+    std::string FlagRecordPath(int slot);
 
 private:
     EG::FlagMain* MakeRoom(const std::string& sceneName, int slot);
 
+    std::shared_ptr<Platform::DataStore> store_;
     Platform::Engine engine_;
     EG::FlagMain* room1_ = nullptr;
     EG::FlagMain* room2_ = nullptr;

@@ -5,9 +5,11 @@
 
 namespace Ember {
 
-bool FlagData::Save() { return JsonSaveModel::Save(*this, saveSlotNo); }
+bool FlagData::Save(Platform::DataStore& store) { return JsonSaveModel(store).Save(*this, saveSlotNo); }
 
-std::unique_ptr<FlagData> FlagData::Load() const { return JsonSaveModel::Load<FlagData>(saveSlotNo); }
+std::unique_ptr<FlagData> FlagData::Load(Platform::DataStore& store) const {
+    return JsonSaveModel(store).Load<FlagData>(saveSlotNo);
+}
 
 void FlagData::OnBeforeSerialize() {
     if (data) binary = BineryConverter().Serialize(*data);

@@ -8,6 +8,10 @@
 #include "app/save/SaveGraph.h"
 #include "app/save/SaveRecord.h"
 
+namespace Platform {
+class DataStore;
+}
+
 namespace Ember {
 
 class FlagData : public SaveRecord {
@@ -20,10 +24,10 @@ public:
     // The flags in memory (not saved as such; "binary" is made from them).
     std::shared_ptr<FlagDictionary> data = std::make_shared<FlagDictionary>();
 
-    // Writes the record into its slot (JsonSaveModel::Save(*this, saveSlotNo)).
-    bool Save();
+    // Writes the record into its slot of the store's save folder.
+    bool Save(Platform::DataStore& store);
     // Reads the record of slot saveSlotNo; nullptr when it is missing or damaged.
-    std::unique_ptr<FlagData> Load() const;
+    std::unique_ptr<FlagData> Load(Platform::DataStore& store) const;
 
 protected:
     void OnBeforeSerialize() override;

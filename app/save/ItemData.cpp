@@ -5,9 +5,11 @@
 
 namespace Ember {
 
-bool ItemData::Save() { return JsonSaveModel::Save(*this, saveSlotNo); }
+bool ItemData::Save(Platform::DataStore& store) { return JsonSaveModel(store).Save(*this, saveSlotNo); }
 
-std::unique_ptr<ItemData> ItemData::Load() const { return JsonSaveModel::Load<ItemData>(saveSlotNo); }
+std::unique_ptr<ItemData> ItemData::Load(Platform::DataStore& store) const {
+    return JsonSaveModel(store).Load<ItemData>(saveSlotNo);
+}
 
 void ItemData::OnBeforeSerialize() {
     if (data) binary = BineryConverter().Serialize(*data);

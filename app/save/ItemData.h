@@ -8,6 +8,10 @@
 #include "app/save/SaveGraph.h"
 #include "app/save/SaveRecord.h"
 
+namespace Platform {
+class DataStore;
+}
+
 namespace Ember {
 
 class ItemData : public SaveRecord {
@@ -21,8 +25,8 @@ public:
     // record had one). "binary" is made from it only when it is there.
     std::optional<ItemDictionary> data;
 
-    bool Save();
-    std::unique_ptr<ItemData> Load() const;
+    bool Save(Platform::DataStore& store);
+    std::unique_ptr<ItemData> Load(Platform::DataStore& store) const;
 
 protected:
     void OnBeforeSerialize() override;

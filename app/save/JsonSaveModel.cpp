@@ -6,14 +6,12 @@
 
 #include "app/save/RecordFile.h"
 #include "platform/files/DataStore.h"
-#include "platform/files/Files.h"
 #include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
 
 namespace Ember {
 namespace {
 
-using Platform::Files;
 using Platform::FileStatus;
 using Platform::Log;
 
@@ -35,11 +33,13 @@ struct SaveMemory {
     std::string dataFolder;        // the folder saveFolderMaster was made for
     std::string saveFolderMaster;
 };
-SaveMemory& Memory() { return Files::Store().Own<SaveMemory>(); }
+SaveMemory& Memory(Platform::DataStore& store) { return store.Own<SaveMemory>(); }
 
-std::set<std::string>& DamagedPaths() { return Memory().damagedPaths; }
-std::map<std::string, UnsavedRecord>& UnsavedRecords() { return Memory().unsavedRecords; }
-std::set<int>& UnmadeSlots() { return Memory().unmadeSlots; }
+std::set<std::string>& DamagedPaths(Platform::DataStore& store) { return Memory(store).damagedPaths; }
+std::map<std::string, UnsavedRecord>& UnsavedRecords(Platform::DataStore& store) {
+    return Memory(store).unsavedRecords;
+}
+std::set<int>& UnmadeSlots(Platform::DataStore& store) { return Memory(store).unmadeSlots; }
 
 std::string SlotMissing(int slot) { return kPrefix + "スロット" + std::to_string(slot) + "がないよ〜"; }
 
@@ -47,15 +47,17 @@ std::string ResolveName(std::string_view typeName, std::string_view slotName) {
     return std::string(slotName.empty() ? typeName : slotName);
 }
 
+}  // namespace
+
 // Before a damaged record file is replaced, it (or the folder, FIFO or link in its
 // place) is renamed to the first free "<file>.damaged", "<file>.damaged-2", ... so
 // that it can still be looked at or repaired.
-bool KeepDamagedFile(const std::string& path, const std::string& name) {
-    if (!DamagedPaths().count(path)) return true;
-    auto& system = Files::System();
-    if (RecordFile::Exists(path)) {
+bool JsonSaveModel::KeepDamagedFile(const std::string& path, const std::string& name) {
+    if (!DamagedPaths(store_).count(path)) return true;
+    auto& system = store_.System();
+    if (RecordFile::Exists(system, path)) {
         std::string keptPath = path + ".damaged";
-        for (int n = 2; RecordFile::Exists(keptPath); ++n)
+        for (int n = 2; RecordFile::Exists(system, keptPath); ++n)
             keptPath = path + ".damaged-" + std::to_string(n);
         if (FileStatus status = system.RenameFile(path, keptPath); !status) {
             Log::Error(kPrefix + "壊れた" + name + ".jsonを残せないので保存しないよ〜 (" + status.error + ")");
@@ -64,23 +66,21 @@ bool KeepDamagedFile(const std::string& path, const std::string& name) {
         Log::Warning(kPrefix + "壊れた" + name + ".jsonを" + keptPath.substr(keptPath.rfind('/') + 1) +
                      "として残したよ");
     }
-    DamagedPaths().erase(path);
+    DamagedPaths(store_).erase(path);
     return true;
 }
 
-}  // namespace
-
 const std::string& JsonSaveModel::SaveFolderMaster() {
-    SaveMemory& memory = Memory();
+    SaveMemory& memory = Memory(store_);
     std::string& dataFolder = memory.dataFolder;
     std::string& saveFolderMaster = memory.saveFolderMaster;
-    if (saveFolderMaster.empty() || dataFolder != Files::DataFolder()) {
-        dataFolder = Files::DataFolder();
+    if (saveFolderMaster.empty() || dataFolder != store_.DataFolder()) {
+        dataFolder = store_.DataFolder();
         saveFolderMaster = dataFolder + "/SaveData/";
-        UnsavedRecords().clear();
-        UnmadeSlots().clear();
+        UnsavedRecords(store_).clear();
+        UnmadeSlots(store_).clear();
         // Before any record is read: an interrupted save is finished or discarded.
-        Files::Journal().SetRoot(saveFolderMaster);
+        store_.Journal().SetRoot(saveFolderMaster);
     }
     return saveFolderMaster;
 }
@@ -91,7 +91,7 @@ std::string JsonSaveModel::GetSaveFilePath(std::string_view fileName, int slot) 
     return SlotFolder(slot) + "/" + std::string(fileName) + ".json";
 }
 
-bool JsonSaveModel::HasSlot(int slot) { return Files::System().IsFolder(SlotFolder(slot)); }
+bool JsonSaveModel::HasSlot(int slot) { return store_.System().IsFolder(SlotFolder(slot)); }
 
 bool JsonSaveModel::HasSaveData(int defaultSlotNo, int saveSlotAmount) {
     bool found = false;
@@ -105,12 +105,12 @@ bool JsonSaveModel::CreateSlot(int slot) {
         Log::Warning("スロット" + std::to_string(slot) + "はもうあるよ〜");
         return true;
     }
-    if (FileStatus status = Files::System().CreateFolder(SlotFolder(slot)); !status) {
+    if (FileStatus status = store_.System().CreateFolder(SlotFolder(slot)); !status) {
         Log::Error(kPrefix + "スロット" + std::to_string(slot) + "を作れなかったよ〜 (" + status.error + ")");
-        UnmadeSlots().insert(slot);
+        UnmadeSlots(store_).insert(slot);
         return false;
     }
-    UnmadeSlots().erase(slot);
+    UnmadeSlots(store_).erase(slot);
     return true;
 }
 
@@ -121,7 +121,7 @@ bool JsonSaveModel::DeleteSlot(int slot) {
         Log::Warning("Ember : JsonSave >\u3000スロット" + std::to_string(slot) + "はなかったよ〜");
         return true;
     }
-    if (FileStatus status = Files::System().DeleteFolder(SlotFolder(slot)); !status) {
+    if (FileStatus status = store_.System().DeleteFolder(SlotFolder(slot)); !status) {
         Log::Error(kPrefix + "スロット" + std::to_string(slot) + "を消せなかったよ〜 (" + status.error + ")");
         return false;
     }
@@ -140,7 +140,7 @@ bool JsonSaveModel::CopySlot(int copySlot, int pasteSlot) {
     }
     if (HasSlot(pasteSlot) && !DeleteSlot(pasteSlot)) return false;
     if (!CreateSlot(pasteSlot)) return false;
-    auto& system = Files::System();
+    auto& system = store_.System();
     const std::string source = SlotFolder(copySlot) + "/";
     const std::string target = SlotFolder(pasteSlot) + "/";
     for (const std::string& file : system.ListFiles(source)) {
@@ -154,18 +154,18 @@ bool JsonSaveModel::CopySlot(int copySlot, int pasteSlot) {
 }
 
 void JsonSaveModel::ForgetUnsaved(int slot) {
-    UnmadeSlots().erase(slot);
-    std::erase_if(UnsavedRecords(), [slot](const auto& entry) { return entry.second.slot == slot; });
+    UnmadeSlots(store_).erase(slot);
+    std::erase_if(UnsavedRecords(store_), [slot](const auto& entry) { return entry.second.slot == slot; });
 }
 
 bool JsonSaveModel::WriteRecordText(const std::string& path, const std::string& name, int slot,
                                     const std::string& text, bool quiet) {
-    if (UnmadeSlots().count(slot)) {
-        if (!Files::System().CreateFolder(SlotFolder(slot))) return false;
-        UnmadeSlots().erase(slot);
+    if (UnmadeSlots(store_).count(slot)) {
+        if (!store_.System().CreateFolder(SlotFolder(slot))) return false;
+        UnmadeSlots(store_).erase(slot);
     }
     if (!KeepDamagedFile(path, name)) return false;
-    if (FileStatus status = Files::System().WriteFileAtomic(path, text); !status) {
+    if (FileStatus status = store_.System().WriteFileAtomic(path, text); !status) {
         if (!quiet) Log::Error(kPrefix + name + ".jsonを保存できなかったよ〜 (" + status.error + ")");
         return false;
     }
@@ -174,7 +174,7 @@ bool JsonSaveModel::WriteRecordText(const std::string& path, const std::string& 
 
 bool JsonSaveModel::SaveRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName) {
     // A slot whose folder could not be made is not missing: its records wait for it.
-    if (!HasSlot(slot) && !UnmadeSlots().count(slot)) {
+    if (!HasSlot(slot) && !UnmadeSlots(store_).count(slot)) {
         Log::Error(SlotMissing(slot));
         return false;
     }
@@ -182,24 +182,24 @@ bool JsonSaveModel::SaveRecordFile(SaveRecord& data, std::string_view typeName, 
     const std::string name = ResolveName(typeName, slotName);
     const std::string path = GetSaveFilePath(name, slot);
     if (!WriteRecordText(path, name, slot, text, false)) {
-        UnsavedRecords()[path] = {slot, name, text};
+        UnsavedRecords(store_)[path] = {slot, name, text};
         return false;
     }
-    UnsavedRecords().erase(path);
+    UnsavedRecords(store_).erase(path);
     // Writing works (again): what waits goes to the disk too.
     if (HasUnsavedRecords()) RetryUnsavedRecords();
     return true;
 }
 
 bool JsonSaveModel::HasUnsavedRecords() {
-    return !UnsavedRecords().empty() || !UnmadeSlots().empty() || Files::Journal().HasPending();
+    return !UnsavedRecords(store_).empty() || !UnmadeSlots(store_).empty() || store_.Journal().HasPending();
 }
 
 bool JsonSaveModel::RetryUnsavedRecords() {
     SaveFolderMaster();  // forgets what belongs to an earlier data folder
     if (!HasUnsavedRecords()) return true;
-    const bool journalDone = Files::Journal().Retry();
-    auto& records = UnsavedRecords();
+    const bool journalDone = store_.Journal().Retry();
+    auto& records = UnsavedRecords(store_);
     for (auto it = records.begin(); it != records.end();) {
         if (WriteRecordText(it->first, it->second.name, it->second.slot, it->second.text, true)) {
             it = records.erase(it);
@@ -207,9 +207,9 @@ bool JsonSaveModel::RetryUnsavedRecords() {
             ++it;
         }
     }
-    for (auto it = UnmadeSlots().begin(); it != UnmadeSlots().end();)
-        it = Files::System().CreateFolder(SlotFolder(*it)) ? UnmadeSlots().erase(it) : std::next(it);
-    if (records.empty() && UnmadeSlots().empty()) {
+    for (auto it = UnmadeSlots(store_).begin(); it != UnmadeSlots(store_).end();)
+        it = store_.System().CreateFolder(SlotFolder(*it)) ? UnmadeSlots(store_).erase(it) : std::next(it);
+    if (records.empty() && UnmadeSlots(store_).empty()) {
         if (!journalDone) return false;
         Log::Info(kPrefix + "保存できなかった記録を全部保存したよ");
         return true;
@@ -221,9 +221,9 @@ bool JsonSaveModel::LoadRecordFile(SaveRecord& data, std::string_view typeName, 
     if (!HasSlot(slot)) Log::Error(SlotMissing(slot));
     const std::string name = ResolveName(typeName, slotName);
     const std::string path = GetSaveFilePath(name, slot);
-    const RecordFileStatus status = RecordFile::Read(path, data);
+    const RecordFileStatus status = RecordFile::Read(store_.System(), path, data);
     switch (status.state) {
-        case RecordFileState::Read: DamagedPaths().erase(path); return true;
+        case RecordFileState::Read: DamagedPaths(store_).erase(path); return true;
         case RecordFileState::Missing: Log::Error(kPrefix + name + ".jsonがないよ〜"); return false;
         case RecordFileState::Unreadable:
             Log::Error(kPrefix + name + ".jsonを読めなかったよ〜 (" + status.reason + ")");
@@ -231,12 +231,12 @@ bool JsonSaveModel::LoadRecordFile(SaveRecord& data, std::string_view typeName, 
         case RecordFileState::Damaged: break;
     }
     Log::Error(kPrefix + "スロット" + std::to_string(slot) + "の" + name + ".jsonは壊れているよ〜 (" + status.reason + ")");
-    DamagedPaths().insert(path);
+    DamagedPaths(store_).insert(path);
     return false;
 }
 
 bool JsonSaveModel::HasRecordFile(std::string_view typeName, int slot, std::string_view slotName) {
-    return RecordFile::Exists(GetSaveFilePath(ResolveName(typeName, slotName), slot));
+    return RecordFile::Exists(store_.System(), GetSaveFilePath(ResolveName(typeName, slotName), slot));
 }
 
 }  // namespace Ember

@@ -1,8 +1,10 @@
 #pragma once
 // The save store: numbered slot folders under <data folder>/SaveData/, one JSON
-// file per record in each (FlagData.json, ViewData.json, ItemData.json). All
-// operations are static and synchronous; nothing is cached, every Load reads the
-// file again and every Save replaces it whole (atomically).
+// file per record in each (FlagData.json, ViewData.json, ItemData.json), in the
+// data folder of a data store. A JsonSaveModel is a light view of its store: what it
+// remembers (below) lives in the store, so any number of them may be made. All
+// operations are synchronous; nothing is cached, every Load reads the file again and
+// every Save replaces it whole (atomically).
 //
 // Damaged records (not JSON, bad Base64, a broken stream; a folder, FIFO, device,
 // dangling link or huge file in a record's place: see RecordFile) are reported with
@@ -20,62 +22,72 @@
 
 #include "app/save/SaveRecord.h"
 
+namespace Platform {
+class DataStore;
+}
+
 namespace Ember {
 
 class JsonSaveModel {
 public:
-    static bool HasSlot(int slot);
+    explicit JsonSaveModel(Platform::DataStore& store) : store_(store) {}
+
+    bool HasSlot(int slot);
     // True when any of the slots defaultSlotNo .. defaultSlotNo + saveSlotAmount - 1 exists.
-    static bool HasSaveData(int defaultSlotNo, int saveSlotAmount);
+    bool HasSaveData(int defaultSlotNo, int saveSlotAmount);
     // Creates the slot folder (and SaveData with it); an existing one is kept as it is.
     // False only when the file system refused.
-    static bool CreateSlot(int slot);
+    bool CreateSlot(int slot);
     // Deletes the slot folder with its files. False only when the file system refused.
-    static bool DeleteSlot(int slot);
+    bool DeleteSlot(int slot);
     // Makes pasteSlot an exact copy of the record files of copySlot. Refused, and
     // pasteSlot left untouched, when copySlot is missing or is pasteSlot itself.
-    static bool CopySlot(int copySlot, int pasteSlot);
+    bool CopySlot(int copySlot, int pasteSlot);
 
     // Writes the record to its file in the slot; slotName empty means the record
     // type's name (T::kTypeName). False when nothing was written.
     template <class T>
-    static bool Save(T& data, int slot, std::string_view slotName = {}) {
+    bool Save(T& data, int slot, std::string_view slotName = {}) {
         return SaveRecordFile(data, T::kTypeName, slot, slotName);
     }
     // Reads a record of type T from the slot; nullptr when the file is missing or damaged.
     template <class T>
-    static std::unique_ptr<T> Load(int slot, std::string_view slotName = {}) {
+    std::unique_ptr<T> Load(int slot, std::string_view slotName = {}) {
         auto record = std::make_unique<T>();
         if (!LoadRecordFile(*record, T::kTypeName, slot, slotName)) return nullptr;
         return record;
     }
     // True when anything is at the record's path, a damaged record included.
     template <class T>
-    static bool HasData(int slot, std::string_view slotName = {}) {
+    bool HasData(int slot, std::string_view slotName = {}) {
         return HasRecordFile(T::kTypeName, slot, slotName);
     }
 
     // True while some record (or slot folder) waits to be written.
-    static bool HasUnsavedRecords();
+    bool HasUnsavedRecords();
     // Tries to write every waiting record again; true when none is left waiting.
-    static bool RetryUnsavedRecords();
+    bool RetryUnsavedRecords();
 
     // <data folder>/SaveData/ (with the trailing "/"), fixed at first use; it
     // follows a change of the data folder, which only tests make.
-    static const std::string& SaveFolderMaster();
-    static std::string SlotFolder(int slot);
-    static std::string GetSaveFilePath(std::string_view fileName, int slot);
+    const std::string& SaveFolderMaster();
+    std::string SlotFolder(int slot);
+    std::string GetSaveFilePath(std::string_view fileName, int slot);
 
 private:
-    static bool SaveRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName);
-    static bool LoadRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName);
-    static bool HasRecordFile(std::string_view typeName, int slot, std::string_view slotName);
+    bool SaveRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName);
+    bool LoadRecordFile(SaveRecord& data, std::string_view typeName, int slot, std::string_view slotName);
+    bool HasRecordFile(std::string_view typeName, int slot, std::string_view slotName);
     // Writes one record's text (making its slot folder first when that failed before);
     // a quiet write logs no failure.
-    static bool WriteRecordText(const std::string& path, const std::string& name, int slot, const std::string& text,
-                                bool quiet);
+    bool WriteRecordText(const std::string& path, const std::string& name, int slot, const std::string& text,
+                         bool quiet);
     // Drops what waits to be written into the slot (it was deleted).
-    static void ForgetUnsaved(int slot);
+    void ForgetUnsaved(int slot);
+    // Before a damaged record file is replaced, it is kept aside.
+    bool KeepDamagedFile(const std::string& path, const std::string& name);
+
+    Platform::DataStore& store_;
 };
 
 }  // namespace Ember

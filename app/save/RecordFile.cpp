@@ -1,6 +1,6 @@
 #include "app/save/RecordFile.h"
 
-#include "platform/files/Files.h"
+#include "platform/files/FileSystem.h"
 
 namespace Ember {
 namespace {
@@ -11,8 +11,7 @@ RecordFileStatus Damaged(std::string reason) { return {RecordFileState::Damaged,
 
 }  // namespace
 
-RecordFileStatus RecordFile::Read(const std::string& path, SaveRecord& record) {
-    auto& system = Platform::Files::System();
+RecordFileStatus RecordFile::Read(const Platform::FileSystem& system, const std::string& path, SaveRecord& record) {
     const Platform::FileInfo info = system.Inspect(path);
     switch (info.kind) {
         case FileKind::Missing: return {RecordFileState::Missing, "there is no such file"};
@@ -32,8 +31,8 @@ RecordFileStatus RecordFile::Read(const std::string& path, SaveRecord& record) {
     return {};
 }
 
-bool RecordFile::Exists(const std::string& path) {
-    return Platform::Files::System().Inspect(path).kind != FileKind::Missing;
+bool RecordFile::Exists(const Platform::FileSystem& system, const std::string& path) {
+    return system.Inspect(path).kind != FileKind::Missing;
 }
 
 }  // namespace Ember

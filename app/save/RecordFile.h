@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/save/SaveRecord.h"
+#include "platform/files/FileSystem.h"
 
 namespace Ember {
 
@@ -29,9 +30,10 @@ class RecordFile {
 public:
     static constexpr uint64_t kMaxBytes = uint64_t{4} << 20;
 
-    static RecordFileStatus Read(const std::string& path, SaveRecord& record);
+    // Reads through `system` (the data folder's, or any folder's for the save tool).
+    static RecordFileStatus Read(const Platform::FileSystem& system, const std::string& path, SaveRecord& record);
     // True when anything at all is at the path (a record file, damaged or not).
-    static bool Exists(const std::string& path);
+    static bool Exists(const Platform::FileSystem& system, const std::string& path);
 };
 
 }  // namespace Ember

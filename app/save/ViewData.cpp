@@ -5,9 +5,11 @@
 
 namespace Ember {
 
-bool ViewData::Save() { return JsonSaveModel::Save(*this, saveSlotNo); }
+bool ViewData::Save(Platform::DataStore& store) { return JsonSaveModel(store).Save(*this, saveSlotNo); }
 
-std::unique_ptr<ViewData> ViewData::Load() const { return JsonSaveModel::Load<ViewData>(saveSlotNo); }
+std::unique_ptr<ViewData> ViewData::Load(Platform::DataStore& store) const {
+    return JsonSaveModel(store).Load<ViewData>(saveSlotNo);
+}
 
 void ViewData::OnBeforeSerialize() { binary = BineryConverter().Serialize(data); }
 

@@ -7,6 +7,10 @@
 #include "app/save/SaveGraph.h"
 #include "app/save/SaveRecord.h"
 
+namespace Platform {
+class DataStore;
+}
+
 namespace Ember {
 
 class ViewData : public SaveRecord {
@@ -19,8 +23,8 @@ public:
     // (current view id, previous view id): Item1 and Item2 of the stream's tuple.
     StringPair data;
 
-    bool Save();
-    std::unique_ptr<ViewData> Load() const;
+    bool Save(Platform::DataStore& store);
+    std::unique_ptr<ViewData> Load(Platform::DataStore& store) const;
 
 protected:
     // "binary" is made afresh at every save, also from a still empty pair.

@@ -8,6 +8,7 @@
 #include "app/slots/SlotHealth.h"
 #include "app/viewer/Modal.h"
 #include "app/viewer/Viewer.h"
+#include "platform/engine/Engine.h"
 #include "platform/files/JournalFileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -41,12 +42,16 @@ void JsonSave::CheckPairedSlots() const {
                                      " is also the second folder of slot " + std::to_string(a->slotNo));
 }
 
+Platform::DataStore& JsonSave::Store() const { return Platform::Engine::Get()->Files(); }
+
+JsonSaveModel JsonSave::Saves() const { return JsonSaveModel(Store()); }
+
 BaseJsonSavePlayerData* JsonSave::GetPlayerData() const { return GetComponent<BaseJsonSavePlayerData>(); }
 
 bool JsonSave::HasSaveData() const {
     bool found = false;
     for (SaveSlotUI* slot : slots)
-        if (slot && JsonSaveModel::HasSlot(slot->slotNo)) found = true;
+        if (slot && Saves().HasSlot(slot->slotNo)) found = true;
     return found;
 }
 
@@ -78,7 +83,7 @@ bool JsonSave::GetIsLatest(int slotNo) const {
 }
 
 bool JsonSave::IsDamaged(int slotNo) const {
-    return SlotHealth::Inspect(slotNo, pairedSlotOffset).NeedsStartOver();
+    return SlotHealth::Inspect(Store(), slotNo, pairedSlotOffset).NeedsStartOver();
 }
 
 void JsonSave::ShowNowPlaying() {
@@ -92,7 +97,7 @@ SlotRecordSummary JsonSave::RecordOf(int slotNo) const {
 
 void JsonSave::ShowSlot(SaveSlotUI& slot, const SaveSlotMode& withRecord, const SaveSlotMode& empty) const {
     const int n = slot.slotNo;
-    if (JsonSaveModel::HasSlot(n))
+    if (Saves().HasSlot(n))
         slot.SetMode(withRecord, RecordOf(n));
     else
         slot.SetMode(empty);
@@ -137,24 +142,24 @@ void JsonSave::ShowOverwrite(int slotNo) {
 }
 
 void JsonSave::DeleteGameFolders(int slotNo) {
-    JsonSaveModel::DeleteSlot(slotNo);
-    if (pairedSlotOffset != 0 && JsonSaveModel::HasSlot(slotNo + pairedSlotOffset))
-        JsonSaveModel::DeleteSlot(slotNo + pairedSlotOffset);
+    Saves().DeleteSlot(slotNo);
+    if (pairedSlotOffset != 0 && Saves().HasSlot(slotNo + pairedSlotOffset))
+        Saves().DeleteSlot(slotNo + pairedSlotOffset);
 }
 
 void JsonSave::CopyGameFolders(int from, int to) {
-    JsonSaveModel::CopySlot(from, to);
+    Saves().CopySlot(from, to);
     if (pairedSlotOffset == 0) return;
     // The target's second folder must not keep an earlier game's records.
-    if (JsonSaveModel::HasSlot(from + pairedSlotOffset)) {
-        JsonSaveModel::CopySlot(from + pairedSlotOffset, to + pairedSlotOffset);
-    } else if (JsonSaveModel::HasSlot(to + pairedSlotOffset)) {
-        JsonSaveModel::DeleteSlot(to + pairedSlotOffset);
+    if (Saves().HasSlot(from + pairedSlotOffset)) {
+        Saves().CopySlot(from + pairedSlotOffset, to + pairedSlotOffset);
+    } else if (Saves().HasSlot(to + pairedSlotOffset)) {
+        Saves().DeleteSlot(to + pairedSlotOffset);
     }
 }
 
 void JsonSave::CreateSlot(int slotNo) {
-    if (JsonSaveModel::HasSlot(slotNo)) {
+    if (Saves().HasSlot(slotNo)) {
         if (!overwriteConfirmModal) {
             Platform::Log::Error("Ember : JsonSave > overwriteConfirmModal is not set");
             return;
@@ -169,21 +174,21 @@ void JsonSave::CreateSlot(int slotNo) {
         return;
     }
     // Both folders and the player data change together, or not at all.
-    Platform::WriteUnit unit;
+    Platform::WriteUnit unit(Store().Journal());
     // A second folder left behind without its first belongs to no game any more.
-    if (pairedSlotOffset != 0 && JsonSaveModel::HasSlot(slotNo + pairedSlotOffset))
-        JsonSaveModel::DeleteSlot(slotNo + pairedSlotOffset);
-    JsonSaveModel::CreateSlot(slotNo);
+    if (pairedSlotOffset != 0 && Saves().HasSlot(slotNo + pairedSlotOffset))
+        Saves().DeleteSlot(slotNo + pairedSlotOffset);
+    Saves().CreateSlot(slotNo);
     if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
     if (CreateCompleteAction) CreateCompleteAction(slotNo);
     ShowOverwrite(slotNo);
 }
 
 void JsonSave::OverwriteSlot(int slotNo) {
-    Platform::WriteUnit unit;
+    Platform::WriteUnit unit(Store().Journal());
     DeleteGameFolders(slotNo);
     if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
-    JsonSaveModel::CreateSlot(slotNo);
+    Saves().CreateSlot(slotNo);
     if (OverwriteCompleteAction) OverwriteCompleteAction(slotNo);
     ShowOverwrite(slotNo);
 }
@@ -216,7 +221,7 @@ void JsonSave::StartOver(int slotNo) {
     // The folders stay: the new game's first saves replace every record, keeping each
     // damaged file aside (as "<name>.json.damaged") where it can still be repaired.
     if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
-    JsonSaveModel::CreateSlot(slotNo);
+    Saves().CreateSlot(slotNo);
     if (StartOverCompleteAction) StartOverCompleteAction(slotNo);
 }
 
@@ -236,7 +241,7 @@ void JsonSave::ConfirmDelete(int slotNo) {
 }
 
 void JsonSave::DeleteSlot(int slotNo) {
-    Platform::WriteUnit unit;
+    Platform::WriteUnit unit(Store().Journal());
     DeleteGameFolders(slotNo);
     if (BaseJsonSavePlayerData* data = GetPlayerData()) data->DeleteData(slotNo);
     if (DeleteCompleteAction) DeleteCompleteAction(slotNo);
@@ -250,7 +255,7 @@ void JsonSave::PasteSlot(int slotNo) {
         Platform::Log::Warning("Ember : JsonSave > slot " + std::to_string(slotNo) + " is the copy source");
         return;
     }
-    Platform::WriteUnit unit;
+    Platform::WriteUnit unit(Store().Journal());
     CopyGameFolders(copySlot, slotNo);
     if (BaseJsonSavePlayerData* data = GetPlayerData()) {
         data->DeleteData(slotNo);
@@ -260,7 +265,7 @@ void JsonSave::PasteSlot(int slotNo) {
 }
 
 void JsonSave::ConfirmPaste(int slotNo) {
-    const bool targetExists = JsonSaveModel::HasSlot(slotNo);
+    const bool targetExists = Saves().HasSlot(slotNo);
     Modal* modal = targetExists ? pasteOverwriteConfirmModal : pasteConfirmModal;
     if (!modal) {
         Platform::Log::Error(std::string("Ember : JsonSave > ") +

@@ -10,12 +10,14 @@
 #include "platform/scene/Component.h"
 
 namespace Platform {
+class DataStore;
 template <class T> class TypeBuilder;
 }
 
 namespace Ember {
 
 class BaseJsonSavePlayerData;
+class JsonSaveModel;
 class Modal;
 class SaveSlotUI;
 class Viewer;
@@ -101,6 +103,9 @@ public:
     Platform::Event OnPasteMode;  // the source slot is GetCopySlot()
 
 private:
+    // The save folder of the engine the screen runs in.
+    Platform::DataStore& Store() const;
+    JsonSaveModel Saves() const;
     void ShowOverwrite(int slotNo);
     SlotRecordSummary RecordOf(int slotNo) const;
     // The slot in withRecord when its folder exists, else in empty.

@@ -8,16 +8,17 @@
 namespace Ember {
 namespace {
 
-template <class T> SlotHealth::Record InspectRecord(int slot) {
-    if (!JsonSaveModel::HasData<T>(slot)) return SlotHealth::Record::Missing;
-    return JsonSaveModel::Load<T>(slot) ? SlotHealth::Record::Fine : SlotHealth::Record::Damaged;
+template <class T> SlotHealth::Record InspectRecord(JsonSaveModel& saves, int slot) {
+    if (!saves.HasData<T>(slot)) return SlotHealth::Record::Missing;
+    return saves.Load<T>(slot) ? SlotHealth::Record::Fine : SlotHealth::Record::Damaged;
 }
 
-SlotHealth::Folder InspectFolder(int slot) {
+SlotHealth::Folder InspectFolder(JsonSaveModel& saves, int slot) {
     SlotHealth::Folder folder;
-    folder.exists = JsonSaveModel::HasSlot(slot);
+    folder.exists = saves.HasSlot(slot);
     if (!folder.exists) return folder;
-    folder.records = {InspectRecord<FlagData>(slot), InspectRecord<ViewData>(slot), InspectRecord<ItemData>(slot)};
+    folder.records = {InspectRecord<FlagData>(saves, slot), InspectRecord<ViewData>(saves, slot),
+                      InspectRecord<ItemData>(saves, slot)};
     return folder;
 }
 
@@ -37,10 +38,11 @@ bool SlotHealth::Folder::Lost(size_t record) const {
     return false;
 }
 
-SlotHealth SlotHealth::Inspect(int slotNo, int pairedSlotOffset) {
+SlotHealth SlotHealth::Inspect(Platform::DataStore& store, int slotNo, int pairedSlotOffset) {
+    JsonSaveModel saves(store);
     Folder second;
-    if (pairedSlotOffset != 0) second = InspectFolder(slotNo + pairedSlotOffset);
-    return SlotHealth(InspectFolder(slotNo), second);
+    if (pairedSlotOffset != 0) second = InspectFolder(saves, slotNo + pairedSlotOffset);
+    return SlotHealth(InspectFolder(saves, slotNo), second);
 }
 
 bool SlotHealth::NeedsStartOver() const {

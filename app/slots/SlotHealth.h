@@ -12,6 +12,10 @@
 #include <array>
 #include <string>
 
+namespace Platform {
+class DataStore;
+}
+
 namespace Ember {
 
 class SlotHealth {
@@ -31,7 +35,7 @@ public:
 
     // Reads every record of the game (through the save store, so that a damaged
     // one is logged as a load logs it). pairedSlotOffset 0: a game is one folder.
-    static SlotHealth Inspect(int slotNo, int pairedSlotOffset);
+    static SlotHealth Inspect(Platform::DataStore& store, int slotNo, int pairedSlotOffset);
     // The same from what is known of each folder (the save tool's own look).
     SlotHealth(Folder first, Folder second) : first_(first), second_(second) {}
 

@@ -4,22 +4,22 @@
 #include <nlohmann/json.hpp>
 
 #include "app/save/JsonSaveModel.h"
-#include "platform/files/Files.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
 namespace Ember {
 namespace {
 
 using Json = nlohmann::json;
-using Platform::Files;
+using Platform::DataStore;
 using Platform::Log;
 
 const std::string kPrefix = "Ember : PlayerData > ";
 
 // {"latest": 1, "slots": {"1": {"playTime": 95, "cleared": true}}}
-Json Read() {
-    const std::string path = SlotPlayerData::FilePath();
-    auto& system = Files::System();
+Json Read(DataStore& store) {
+    const std::string path = SlotPlayerData::FilePath(store);
+    auto& system = store.System();
     if (!system.IsFile(path)) return Json::object();
     std::string text;
     if (auto status = system.ReadFile(path, text); !status) {
@@ -35,8 +35,8 @@ Json Read() {
 }
 
 // A damaged file is kept aside once before the first rewrite replaces it.
-void KeepDamaged(const std::string& path) {
-    auto& system = Files::System();
+void KeepDamaged(DataStore& store, const std::string& path) {
+    auto& system = store.System();
     std::string text;
     if (!system.IsFile(path) || !system.ReadFile(path, text)) return;
     if (Json::parse(text, nullptr, false).is_object()) return;
@@ -44,15 +44,15 @@ void KeepDamaged(const std::string& path) {
         Log::Error(kPrefix + "cannot keep the damaged file (" + status.error + ")");
 }
 
-void Write(const Json& data) {
-    auto& system = Files::System();
-    const std::string folder = JsonSaveModel::SaveFolderMaster();
+void Write(DataStore& store, const Json& data) {
+    auto& system = store.System();
+    const std::string folder = JsonSaveModel(store).SaveFolderMaster();
     if (auto status = system.CreateFolder(folder); !status) {
         Log::Error(kPrefix + "cannot create " + folder + " (" + status.error + ")");
         return;
     }
-    const std::string path = SlotPlayerData::FilePath();
-    KeepDamaged(path);
+    const std::string path = SlotPlayerData::FilePath(store);
+    KeepDamaged(store, path);
     if (auto status = system.WriteFileAtomic(path, data.dump()); !status)
         Log::Error(kPrefix + "cannot write " + SlotPlayerData::kFileName + " (" + status.error + ")");
 }
@@ -75,10 +75,12 @@ Json& MutableSlotEntry(Json& data, int slot) {
 
 }  // namespace
 
-std::string SlotPlayerData::FilePath() { return JsonSaveModel::SaveFolderMaster() + kFileName; }
+std::string SlotPlayerData::FilePath(DataStore& store) { return JsonSaveModel(store).SaveFolderMaster() + kFileName; }
+
+DataStore& SlotPlayerData::Store() const { return store_ ? *store_ : Platform::Engine::Get()->Files(); }
 
 int SlotPlayerData::GetPlayTime(int slot) {
-    const Json data = Read();
+    const Json data = Read(Store());
     const Json* entry = SlotEntry(data, slot);
     if (!entry) return 0;
     auto time = entry->find("playTime");
@@ -88,7 +90,7 @@ int SlotPlayerData::GetPlayTime(int slot) {
 }
 
 bool SlotPlayerData::GetIsCleared(int slot) {
-    const Json data = Read();
+    const Json data = Read(Store());
     const Json* entry = SlotEntry(data, slot);
     if (!entry) return false;
     auto cleared = entry->find("cleared");
@@ -96,15 +98,15 @@ bool SlotPlayerData::GetIsCleared(int slot) {
 }
 
 bool SlotPlayerData::GetIsLatest(int slot) {
-    const Json data = Read();
+    const Json data = Read(Store());
     auto latest = data.find("latest");
     return latest != data.end() && latest->is_number_integer() && latest->get<long long>() == slot;
 }
 
 void SlotPlayerData::SavePlayTime(int slot, int playTime) {
-    Json data = Read();
+    Json data = Read(Store());
     MutableSlotEntry(data, slot)["playTime"] = playTime < 0 ? 0 : playTime;
-    Write(data);
+    Write(Store(), data);
 }
 
 void SlotPlayerData::AddPlayTime(int slot, int seconds) {
@@ -114,23 +116,23 @@ void SlotPlayerData::AddPlayTime(int slot, int seconds) {
 }
 
 void SlotPlayerData::SaveIsCleared(int slot, bool isCleared) {
-    Json data = Read();
+    Json data = Read(Store());
     MutableSlotEntry(data, slot)["cleared"] = isCleared;
-    Write(data);
+    Write(Store(), data);
 }
 
 void SlotPlayerData::SaveIsLatest(int slot) {
-    Json data = Read();
+    Json data = Read(Store());
     data["latest"] = slot;
-    Write(data);
+    Write(Store(), data);
 }
 
 void SlotPlayerData::DeleteData(int slot) {
-    Json data = Read();
+    Json data = Read(Store());
     if (data.contains("slots") && data["slots"].is_object()) data["slots"].erase(std::to_string(slot));
     auto latest = data.find("latest");
     if (latest != data.end() && latest->is_number_integer() && latest->get<long long>() == slot) data.erase("latest");
-    Write(data);
+    Write(Store(), data);
 }
 
 }  // namespace Ember

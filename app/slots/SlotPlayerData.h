@@ -2,12 +2,14 @@
 // The player data of the save slots (play time, cleared, latest), kept in one small
 // file beside the slot folders, SaveData/PlayerData.json. It sits beside the slot
 // screen's controller; the game scene adds play time and the clear scene marks a
-// slot cleared through the same operations (a free-standing instance serves them).
+// slot cleared through the same operations (a free-standing instance given the data
+// store serves them).
 #include <string>
 
 #include "app/save/BaseJsonSavePlayerData.h"
 
 namespace Platform {
+class DataStore;
 template <class T> class TypeBuilder;
 }
 
@@ -21,6 +23,10 @@ public:
     static void Describe(Platform::TypeBuilder<SlotPlayerData>& type);
     static constexpr const char* kFileName = "PlayerData.json";
 
+    // As a component: the data store of the engine it runs in.
+    SlotPlayerData() = default;
+    explicit SlotPlayerData(Platform::DataStore& store) : store_(&store) {}
+
     int GetPlayTime(int slot) override;
     bool GetIsCleared(int slot) override;
     bool GetIsLatest(int slot) override;
@@ -32,7 +38,12 @@ public:
     // Adds seconds to the slot's play time (the game scene's counter).
     void AddPlayTime(int slot, int seconds);
 
-    static std::string FilePath();
+    static std::string FilePath(Platform::DataStore& store);
+
+private:
+    Platform::DataStore& Store() const;
+
+    Platform::DataStore* store_ = nullptr;
 };
 
 }  // namespace Ember

@@ -5,6 +5,7 @@
 #include "app/save/JsonSaveModel.h"
 #include "core/flags/BaseDefaultFlag.h"
 #include "core/main/GameDefaults.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -55,14 +56,15 @@ void FlagMain::Init(EscGameMain* root) {
     }
     if (!loaded) {
         flagData->data = std::make_shared<FlagDictionary>(GetDefaultData());
-        flagData->Save();
+        flagData->Save(Platform::Engine::Get()->Files());
     }
     flags = flagData->data;
     twinFlags_.reset();
 }
 
 std::unique_ptr<Ember::FlagData> FlagMain::LoadWithTwin(int32_t slot) {
-    std::unique_ptr<Ember::FlagData> own = flagData->Load();
+    Platform::DataStore& store = Platform::Engine::Get()->Files();
+    std::unique_ptr<Ember::FlagData> own = flagData->Load(store);
     const std::string twinName = "スロット" + std::to_string(twinSlot_);
     if (twinFlags_) {
         // Both slots take every write, so the one with the higher dictionary version
@@ -74,16 +76,17 @@ std::unique_ptr<Ember::FlagData> FlagMain::LoadWithTwin(int32_t slot) {
         if (differs) {
             Log::Warning("FlagMain > スロット" + std::to_string(slot) + "のFlagDataを" + twinName +
                          "の新しいフラグに合わせたよ");
-            record->Save();
+            record->Save(store);
         }
         return record;
     }
-    if (own || twinSlot_ == 0 || !Ember::JsonSaveModel::HasData<Ember::FlagData>(twinSlot_)) return own;
-    std::unique_ptr<Ember::FlagData> twin = Ember::JsonSaveModel::Load<Ember::FlagData>(twinSlot_);
+    Ember::JsonSaveModel saves(store);
+    if (own || twinSlot_ == 0 || !saves.HasData<Ember::FlagData>(twinSlot_)) return own;
+    std::unique_ptr<Ember::FlagData> twin = saves.Load<Ember::FlagData>(twinSlot_);
     if (!twin) return nullptr;
     twin->saveSlotNo = slot;
     Log::Warning("FlagMain > スロット" + std::to_string(slot) + "のFlagDataを" + twinName + "から戻したよ");
-    twin->Save();
+    twin->Save(store);
     return twin;
 }
 
@@ -140,7 +143,7 @@ void FlagMain::Save() {
     // Before Init there is no record: the change stays in memory.
     if (!flagData) return;
     flagData->data = flags;
-    flagData->Save();
+    flagData->Save(Platform::Engine::Get()->Files());
 }
 
 bool FlagMain::HasKey(std::string_view key) const { return GetDefaultData().ContainsKey(std::string(key)); }

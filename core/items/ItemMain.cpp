@@ -7,6 +7,7 @@
 #include "core/main/GameDefaults.h"
 #include "core/main/RoomSound.h"
 #include "core/main/Sync.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
 namespace EG {
@@ -24,7 +25,7 @@ void ItemMain::Init(EscGameMain* root) {
     itemData = std::make_unique<Ember::ItemData>(slot);
     bool loaded = false;
     if (GameDefaults::IsContinue()) {
-        if (std::unique_ptr<Ember::ItemData> record = itemData->Load()) {
+        if (std::unique_ptr<Ember::ItemData> record = itemData->Load(Platform::Engine::Get()->Files())) {
             itemData = std::move(record);
             itemData->saveSlotNo = slot;
             if (!itemData->data) itemData->data.emplace();
@@ -35,7 +36,7 @@ void ItemMain::Init(EscGameMain* root) {
     }
     if (!loaded) {
         itemData->data = defaultItems.GetDictionary();
-        itemData->Save();
+        itemData->Save(Platform::Engine::Get()->Files());
     }
 
     for (ItemUnit* unit : GetUnits()) {
@@ -122,7 +123,7 @@ void ItemMain::SaveList() {
     for (const auto& [unit, amount] : iList) saved.Add(unit->GetUnitID(), amount);
     if (!itemData) return;
     itemData->data = std::move(saved);
-    itemData->Save();
+    itemData->Save(Platform::Engine::Get()->Files());
 }
 
 void ItemMain::Select(const std::string& ID) {

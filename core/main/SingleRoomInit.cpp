@@ -7,6 +7,7 @@
 #include "core/main/GameDefaults.h"
 #include "core/messages/MessageMain.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
 namespace EG {
@@ -20,8 +21,9 @@ void SingleRoomInit::Describe(Platform::TypeBuilder<SingleRoomInit>& type) {
 }
 
 void SingleRoomInit::DoInit() {
-    const bool saved = Ember::JsonSaveModel::HasData<Ember::FlagData>(saveSlotNo);
-    if (!Ember::JsonSaveModel::HasSlot(saveSlotNo)) Ember::JsonSaveModel::CreateSlot(saveSlotNo);
+    Ember::JsonSaveModel saves(Platform::Engine::Get()->Files());
+    const bool saved = saves.HasData<Ember::FlagData>(saveSlotNo);
+    if (!saves.HasSlot(saveSlotNo)) saves.CreateSlot(saveSlotNo);
     GameDefaults::Set(continueSavedGame && saved, saveSlotNo);
     if (Ember::BaseLocalizer* sceneLocalizer = GetLocalizer()) sceneLocalizer->LocalizeAll();
     if (!egMain) {

@@ -9,6 +9,7 @@
 #include "core/views/BaseViewMoveUI.h"
 #include "core/views/BaseViewScreenUI.h"
 #include "core/views/ViewUnit.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
 namespace EG {
@@ -49,7 +50,7 @@ void ViewMain::Init(EscGameMain* root) {
 }
 
 bool ViewMain::RestoreSavedViews(int32_t slot) {
-    std::unique_ptr<Ember::ViewData> record = viewData->Load();
+    std::unique_ptr<Ember::ViewData> record = viewData->Load(Platform::Engine::Get()->Files());
     if (!record) {
         Log::Warning("ViewMain > スロット" + std::to_string(slot) + "のViewDataが読めないので最初のビューから始めるよ");
         return false;
@@ -64,7 +65,7 @@ bool ViewMain::RestoreSavedViews(int32_t slot) {
 }
 
 void ViewMain::Save() {
-    if (viewData) viewData->Save();
+    if (viewData) viewData->Save(Platform::Engine::Get()->Files());
 }
 
 void ViewMain::MoveView(const std::string& viewID, bool playStepAudio, const Ember::AudioID* stepAudio,

@@ -8,8 +8,10 @@ namespace Quince {
 
 void SaveNotice::Update(float deltaTime) {
     Platform::Engine* engine = Platform::Engine::Get();
-    const bool recordsWait = Ember::JsonSaveModel::HasUnsavedRecords();
-    const bool preferencesWait = engine && engine->Prefs().HasUnsavedValues();
+    if (!engine) return;
+    Ember::JsonSaveModel saves(engine->Files());
+    const bool recordsWait = saves.HasUnsavedRecords();
+    const bool preferencesWait = engine->Prefs().HasUnsavedValues();
     if (!recordsWait) notified_ = false;
     if (!recordsWait && !preferencesWait) {
         sinceRetry_ = 0;
@@ -22,11 +24,14 @@ void SaveNotice::Update(float deltaTime) {
     sinceRetry_ += deltaTime;
     if (sinceRetry_ < retrySeconds) return;
     sinceRetry_ = 0;
-    if (recordsWait) Ember::JsonSaveModel::RetryUnsavedRecords();
+    if (recordsWait) saves.RetryUnsavedRecords();
     if (preferencesWait) engine->Prefs().RetrySave();
 }
 
-bool SaveNotice::WantsFrames() const { return Ember::JsonSaveModel::HasUnsavedRecords(); }
+bool SaveNotice::WantsFrames() const {
+    Platform::Engine* engine = Platform::Engine::Get();
+    return engine && Ember::JsonSaveModel(engine->Files()).HasUnsavedRecords();
+}
 
 void SaveNotice::Close() {
     if (panel) panel->SetActive(false);

@@ -110,21 +110,23 @@ void RoomSceneInit::UseHostCamera() {
 
 void RoomSceneInit::MakeFirstSlot() {
     const int32_t slot = EG::GameDefaults::SaveSlotNo();
-    if (!EG::GameDefaults::IsContinue() && !Ember::JsonSaveModel::HasSlot(slot)) Ember::JsonSaveModel::CreateSlot(slot);
+    Ember::JsonSaveModel saves(Platform::Engine::Get()->Files());
+    if (!EG::GameDefaults::IsContinue() && !saves.HasSlot(slot)) saves.CreateSlot(slot);
 }
 
 void RoomSceneInit::MoveToSecondSlot() {
     const bool isContinue = EG::GameDefaults::IsContinue();
     const int32_t slot = EG::GameDefaults::SaveSlotNo() + kSecondRoomSlotOffset;
+    Ember::JsonSaveModel saves(Platform::Engine::Get()->Files());
     if (!isContinue) {
-        if (Ember::JsonSaveModel::HasSlot(slot))
+        if (saves.HasSlot(slot))
             Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " はもうあるよ (上書きするよ)");
-        Ember::JsonSaveModel::CreateSlot(slot);
-    } else if (!Ember::JsonSaveModel::HasSlot(slot)) {
+        saves.CreateSlot(slot);
+    } else if (!saves.HasSlot(slot)) {
         // A game left before its rooms were first entered (during the opening) has its
         // slot but not the second room's: made now, so that room's play is kept.
         Platform::Log::Warning("RoomSceneInit > スロット " + std::to_string(slot) + " がないので作るよ");
-        Ember::JsonSaveModel::CreateSlot(slot);
+        saves.CreateSlot(slot);
     }
     EG::GameDefaults::Set(isContinue, slot);
 }

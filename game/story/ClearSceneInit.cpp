@@ -21,7 +21,8 @@ void ClearSceneInit::DoInit() {
     if (resizer) resizer->Resize();
     // After a game the entry defaults still name the second room's slot; the cleared
     // mark belongs to the game's slot, the one the title offers.
-    Ember::SlotPlayerData().SaveIsCleared(RoomSceneInit::GameSlotOf(EG::GameDefaults::SaveSlotNo()), true);
+    const int gameSlot = RoomSceneInit::GameSlotOf(EG::GameDefaults::SaveSlotNo());
+    Ember::SlotPlayerData(Platform::Engine::Get()->Files()).SaveIsCleared(gameSlot, true);
     if (!review) Platform::Log::Error("Quince : ClearSceneInit > review is not set");
     if (reviewBtn && review) reviewBtn->SetClickAction(Ember::BoundAction::Of(review, &Ember::Review::LinkReview));
     if (homeModal) {

@@ -19,7 +19,8 @@ void PlayTimeCounter::Flush() {
     const int seconds = static_cast<int>(pending_);
     if (seconds <= 0) return;
     pending_ -= seconds;
-    Ember::SlotPlayerData().AddPlayTime(slot_, seconds);
+    if (Platform::Engine* engine = Platform::Engine::Get())
+        Ember::SlotPlayerData(engine->Files()).AddPlayTime(slot_, seconds);
 }
 
 }  // namespace Quince

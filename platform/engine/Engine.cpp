@@ -13,9 +13,10 @@ Engine* g_engine = nullptr;
 }  // namespace
 
 Engine::Engine(EngineServices services) : services_(std::move(services)) {
+    if (!services_.files) services_.files = std::make_shared<DataStore>();
     if (!services_.audio) services_.audio = std::make_unique<SilentAudio>();
     if (!services_.device) services_.device = std::make_unique<FixedDevice>();
-    if (!services_.preferences) services_.preferences = std::make_unique<Preferences>("");
+    if (!services_.preferences) services_.preferences = std::make_unique<Preferences>(services_.files->System(), "");
     if (!services_.ads) services_.ads = std::make_unique<SimulatedAdNetwork>();
     screen_.SetScreen(services_.device->ScreenWidth(), services_.device->ScreenHeight());
     if (g_engine) Log::Warning("A second engine was created; the newest one serves Engine::Get()");
@@ -37,7 +38,7 @@ Engine* Engine::Get() { return g_engine; }
 void Engine::Frame(float seconds) {
     // Every record the frame changes (a tap and all it runs, a tween step) is saved
     // together when the frame ends.
-    WriteUnit unit;
+    WriteUnit unit(services_.files->Journal());
     clock_.Advance(seconds);
     // Sounds that end within this frame are over before anything asks about them.
     services_.audio->Advance(clock_.UnscaledDeltaTime());

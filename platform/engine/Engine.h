@@ -2,6 +2,10 @@
 // The running program's engine: clock, loaded scenes, pointer input, step routines,
 // tweens and the platform services. There is one per run (Engine::Get()); the frame
 // loop of a back end calls Frame() once per frame and then draws.
+//
+// The data store (Files()) is the one service an engine does not own alone: the
+// session that makes the engines keeps it, so that the data folder, the journal and
+// what the save layer remembers about the folder outlast an engine's restart.
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -14,6 +18,7 @@
 #include "platform/input/ScreenSpace.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/device/Device.h"
+#include "platform/files/DataStore.h"
 #include "platform/preferences/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/TweenRunner.h"
@@ -22,6 +27,9 @@ namespace Platform {
 
 
 struct EngineServices {
+    // The data store of the run (the session's). Without one the engine makes its own,
+    // on the per-user data folder.
+    std::shared_ptr<DataStore> files;
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<Device> device;
     std::unique_ptr<Preferences> preferences;
@@ -58,6 +66,7 @@ public:
     Routines& GetRoutines() { return routines_; }
     TweenRunner& Tweens() { return tweens_; }
     Random& GetRandom() { return random_; }
+    DataStore& Files() { return *services_.files; }
     AudioOutput& Audio() { return *services_.audio; }
     Device& GetDevice() { return *services_.device; }
     Preferences& Prefs() { return *services_.preferences; }

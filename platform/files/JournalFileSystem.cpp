@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -341,8 +340,5 @@ FileStatus JournalFileSystem::CommitSteps() {
     journalOnDisk_ = false;
     return FileStatus::Ok();
 }
-
-WriteUnit::WriteUnit() { Files::Journal().BeginUnit(); }
-WriteUnit::~WriteUnit() { Files::Journal().EndUnit(); }
 
 }  // namespace Platform

@@ -1,5 +1,5 @@
 #pragma once
-// The file system the program's code sees (Files::System()): passes everything to the
+// The file system the program's code sees (DataStore::System()): passes everything to the
 // installed one, except that the changes to the save folder made while a unit of work
 // is open (one frame: a tap and all it runs, a tween step; or a WriteUnit scope) are
 // kept in memory and committed together when the unit closes. Reads see the kept
@@ -85,13 +85,16 @@ private:
     std::vector<JournalStep> pending_;
 };
 
-// Opens a unit of work for its lifetime (Files::System()'s journal).
+// Opens a unit of work of the journal for its lifetime.
 class WriteUnit {
 public:
-    WriteUnit();
-    ~WriteUnit();
+    explicit WriteUnit(JournalFileSystem& journal) : journal_(journal) { journal_.BeginUnit(); }
+    ~WriteUnit() { journal_.EndUnit(); }
     WriteUnit(const WriteUnit&) = delete;
     WriteUnit& operator=(const WriteUnit&) = delete;
+
+private:
+    JournalFileSystem& journal_;
 };
 
 }  // namespace Platform

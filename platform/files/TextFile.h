@@ -17,7 +17,7 @@ public:
     // Reads the whole file from the disk into `text`, without a byte-order mark: content
     // files and scripts, which are no data of the player's.
     static FileStatus Read(const std::string& path, std::string& text, uint64_t maxBytes = kMaxBytes);
-    // The same through a given file system (the data folder's, Files::System()).
+    // The same through a given file system (the data folder's, DataStore::System()).
     static FileStatus Read(const FileSystem& system, const std::string& path, std::string& text,
                            uint64_t maxBytes = kMaxBytes);
     static std::string_view WithoutByteOrderMark(std::string_view text);

@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/files/Files.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
 
@@ -16,12 +16,14 @@ namespace {
 constexpr uint64_t kMaxFileBytes = uint64_t{1} << 20;
 }
 
-Preferences::Preferences(std::string filePath) : filePath_(std::move(filePath)) { Load(); }
+Preferences::Preferences(FileSystem& system, std::string filePath) : system_(system), filePath_(std::move(filePath)) {
+    Load();
+}
 
 void Preferences::Load() {
-    if (filePath_.empty() || Files::System().Inspect(filePath_).kind == FileKind::Missing) return;
+    if (filePath_.empty() || system_.Inspect(filePath_).kind == FileKind::Missing) return;
     std::string text;
-    if (FileStatus status = TextFile::Read(Files::System(), filePath_, text, kMaxFileBytes); !status) {
+    if (FileStatus status = TextFile::Read(system_, filePath_, text, kMaxFileBytes); !status) {
         Log::Warning("Preferences [ " + filePath_ + " ] cannot be read (" + status.error + "); starting from defaults");
         return;
     }
@@ -52,9 +54,8 @@ bool Preferences::Save() {
     nlohmann::json json = nlohmann::json::object();
     // A named entry, not a structured binding: clang 14 cannot capture those.
     for (auto& entry : values_) std::visit([&](auto& v) { json[entry.first] = v; }, entry.second);
-    FileSystem& system = Files::System();
-    FileStatus status = system.CreateFolder(std::filesystem::path(filePath_).parent_path().string());
-    if (status) status = system.WriteFileAtomic(filePath_, json.dump());
+    FileStatus status = system_.CreateFolder(std::filesystem::path(filePath_).parent_path().string());
+    if (status) status = system_.WriteFileAtomic(filePath_, json.dump());
     if (!status && !unsaved_) Log::Warning("Preferences [ " + filePath_ + " ] could not be written: " + status.error);
     unsaved_ = !status;
     return status.ok;

@@ -10,9 +10,13 @@
 
 namespace Platform {
 
+class FileSystem;
+
 class Preferences {
 public:
-    explicit Preferences(std::string filePath);
+    // `system` is the data folder's file system (DataStore::System()); it must outlive
+    // the preferences.
+    Preferences(FileSystem& system, std::string filePath);
 
     bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
     int GetInt(const std::string& key, int fallback = 0) const;
@@ -34,6 +38,7 @@ private:
     void Load();
     bool Save();
 
+    FileSystem& system_;
     std::string filePath_;
     std::map<std::string, Value> values_;
     bool unsaved_ = false;

@@ -6,7 +6,6 @@
 #include "platform/content/AssetCache.h"
 #include "platform/content/SceneFile.h"
 #include "platform/device/headless/FixedDevice.h"
-#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/preferences/Preferences.h"
 
@@ -39,8 +38,9 @@ Session::~Session() { Stop(); }
 
 bool Session::Start(const std::string& sceneName) {
     Stop();
-    Files::SetDataFolder(settings_.dataDir);
+    files_->SetDataFolder(settings_.dataDir);
     EngineServices services;
+    services.files = files_;
     services.audio = audio_();
     if (device_) {
         services.device = device_(settings_);
@@ -52,7 +52,8 @@ bool Session::Start(const std::string& sceneName) {
         device->reachable = settings_.reachable;
         services.device = std::move(device);
     }
-    services.preferences = std::make_unique<Preferences>(settings_.dataDir.empty() ? "" : settings_.dataDir + "/Preferences.json");
+    const std::string preferencesFile = settings_.dataDir.empty() ? "" : settings_.dataDir + "/Preferences.json";
+    services.preferences = std::make_unique<Preferences>(files_->System(), preferencesFile);
     services.ads = std::make_unique<SimulatedAdNetwork>(adSettings_);
     engine_ = std::make_unique<Engine>(std::move(services));
     engine_->fast = settings_.fast;

@@ -1,8 +1,9 @@
 #pragma once
 // One run of the game inside the process: the engine with its services, the data
-// folder, the language and screen, and the first scene. A scenario's `restart`
+// store, the language and screen, and the first scene. A scenario's `restart`
 // stops a session and starts a new one on the same data folder, as a player who
-// quits and comes back.
+// quits and comes back. The data store (the folder, the journal, what the save layer
+// remembers) belongs to the session and is handed to each engine it starts.
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ public:
     SessionSettings& Settings() { return settings_; }
     // How the simulated ad network of every engine of the session behaves.
     AdNetworkSettings& AdSettings() { return *adSettings_; }
+    // The data store of every engine of the session; Start points it at settings' dataDir.
+    DataStore& Files() { return *files_; }
     // Builds a new engine and loads `sceneName` (the first scene when empty).
     bool Start(const std::string& sceneName = {});
     void Stop();
@@ -49,6 +52,7 @@ private:
     AudioFactory audio_;
     DeviceFactory device_;
     std::shared_ptr<AdNetworkSettings> adSettings_ = std::make_shared<AdNetworkSettings>();
+    std::shared_ptr<DataStore> files_ = std::make_shared<DataStore>();
     std::unique_ptr<Engine> engine_;
 };
 

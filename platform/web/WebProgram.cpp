@@ -12,7 +12,6 @@
 #include "platform/content/ContentFiles.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/Files.h"
 #include "platform/input/BackKey.h"
 #include "platform/log/Log.h"
 #include "platform/program/Program.h"
@@ -84,12 +83,12 @@ int RunGame() {
     settings.dataDir = WebPaths::kData;
     if (!WebFileSystem::StoreAvailable())
         Log::Warning("Saves: the browser's storage could not be opened; progress lasts until the page closes");
-    Files::Install(&game->files);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
     if (!game->window.Open("Two Rooms", settings.screenWidth, settings.screenHeight)) return 1;
     game->session = std::make_unique<Session>(
         settings, [] { return std::make_unique<SdlAudio>(SdlAudio::Opening::Later); },
         [](const SessionSettings& s) { return std::make_unique<WebDevice>(s.language, s.screenWidth, s.screenHeight); });
+    game->session->Files().Install(&game->files);
     if (!game->session->Start()) return 1;
     game->window.SetEscapeAction([] { BackKey::Press(); });
     emscripten_set_main_loop_arg(Frame, game, 0, 1);  // does not return

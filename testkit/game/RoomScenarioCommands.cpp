@@ -14,7 +14,7 @@
 #include "core/items/ItemMain.h"
 #include "core/main/EscGameMain.h"
 #include "core/views/ViewMain.h"
-#include "platform/files/Files.h"
+#include "platform/files/DataStore.h"
 #include "platform/files/JournalFileSystem.h"
 #include "testkit/game/GameTestkit.h"
 #include "testkit/platform/ScenarioArgs.h"
@@ -121,12 +121,15 @@ bool ExpectView(ScenarioRunner& runner, const ScenarioLine& line, std::string& f
 
 // What is on the disk, not changes kept in memory after a failed save.
 struct DiskOnly {
-    DiskOnly() { Platform::Files::Journal().ShowDiskOnly(true); }
-    ~DiskOnly() { Platform::Files::Journal().ShowDiskOnly(false); }
+    explicit DiskOnly(Platform::JournalFileSystem& journal) : journal_(journal) { journal_.ShowDiskOnly(true); }
+    ~DiskOnly() { journal_.ShowDiskOnly(false); }
+    Platform::JournalFileSystem& journal_;
 };
 
-bool ExpectSaved(ScenarioRunner&, const ScenarioLine& line, std::string& failure) {
-    const DiskOnly diskOnly;
+bool ExpectSaved(ScenarioRunner& runner, const ScenarioLine& line, std::string& failure) {
+    Platform::DataStore& store = runner.GetSession().Files();
+    const DiskOnly diskOnly(store.Journal());
+    Ember::JsonSaveModel saves(store);
     int slot = 0;
     const size_t n = line.args.size();
     Platform::ScenarioArgs args(line, failure);
@@ -140,7 +143,7 @@ bool ExpectSaved(ScenarioRunner&, const ScenarioLine& line, std::string& failure
     const std::string where = " in slot " + line.args[1] + "'s record";
     const std::string& kind = line.args[2];
     if (kind == "flag") {
-        auto record = Ember::JsonSaveModel::Load<Ember::FlagData>(slot);
+        auto record = saves.Load<Ember::FlagData>(slot);
         if (!record) {
             failure = "expected a readable FlagData.json" + where + ", found none";
             return false;
@@ -150,7 +153,7 @@ bool ExpectSaved(ScenarioRunner&, const ScenarioLine& line, std::string& failure
     if (kind == "item") {
         int amount = 0;
         if (!args.Integer(4, INT32_MIN, INT32_MAX, amount, "an amount")) return false;
-        auto record = Ember::JsonSaveModel::Load<Ember::ItemData>(slot);
+        auto record = saves.Load<Ember::ItemData>(slot);
         if (!record) {
             failure = "expected a readable ItemData.json" + where + ", found none";
             return false;
@@ -161,7 +164,7 @@ bool ExpectSaved(ScenarioRunner&, const ScenarioLine& line, std::string& failure
         failure = "expected " + std::to_string(amount) + " of " + line.args[3] + where + ", found " + std::to_string(found);
         return false;
     }
-    auto record = Ember::JsonSaveModel::Load<Ember::ViewData>(slot);
+    auto record = saves.Load<Ember::ViewData>(slot);
     if (!record) {
         failure = "expected a readable ViewData.json" + where + ", found none";
         return false;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/files/DiskFileSystem.h"
-#include "platform/files/Files.h"
+#include "platform/files/DataStore.h"
 #include "testkit/platform/FaultyFileSystem.h"
 #include "testkit/platform/PlatformTestkit.h"
 #include "testkit/platform/ScenarioArgs.h"
@@ -13,22 +13,25 @@
 namespace Platform {
 namespace {
 
-FaultyFileSystem& FullDisk() {
-    static DiskFileSystem disk;
-    static FaultyFileSystem faulty(disk);
-    return faulty;
-}
+// The full disk of a data store: kept by the store, so that it stays full across a
+// restart of the session's engine.
+struct FullDisk {
+    DiskFileSystem disk;
+    FaultyFileSystem faulty{disk};
+};
 
-bool DiskCommand(ScenarioRunner&, const ScenarioLine& line, std::string& failure) {
+bool DiskCommand(ScenarioRunner& runner, const ScenarioLine& line, std::string& failure) {
     bool full = false;
     ScenarioArgs args(line, failure);
     if (!args.Expect(1, "disk full|ok") || !args.Choice(1, {{"full", true}, {"ok", false}}, full)) return false;
+    DataStore& store = runner.GetSession().Files();
+    FaultyFileSystem& disk = store.Own<FullDisk>().faulty;
     if (full) {
-        FullDisk().FailWritesAfter(0);
-        Files::Install(&FullDisk());
+        disk.FailWritesAfter(0);
+        store.Install(&disk);
     } else {
-        FullDisk().Heal();
-        Files::Install(nullptr);
+        disk.Heal();
+        store.Install(nullptr);
     }
     return true;
 }

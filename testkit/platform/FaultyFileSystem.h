@@ -1,7 +1,7 @@
 #pragma once
 // A FileSystem for tests: passes every call to another one, but once armed makes
 // the writing operations fail as a full disk would, leaving the inner files as
-// they were. Install it with Files::Install and restore with Files::Install(nullptr).
+// they were. Install it with DataStore::Install and restore with Install(nullptr).
 #include "platform/files/FileSystem.h"
 
 namespace Platform {

@@ -15,7 +15,7 @@
 #include <map>
 #include <string>
 
-#include "platform/files/Files.h"
+#include "platform/files/DataStore.h"
 #include "testkit/platform/PlatformTestkit.h"
 #include "testkit/platform/ScenarioArgs.h"
 #include "testkit/platform/ScenarioRunner.h"
@@ -25,30 +25,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string>& KeptCopies() {
-    static std::map<std::string, std::string> copies;
-    return copies;
-}
+// The copies `keep` made, by path; the data store keeps them across restarts.
+struct KeptCopies {
+    std::map<std::string, std::string> byPath;
+};
 
-bool Replace(const std::string& path, const std::string& how, std::string& failure) {
+bool Replace(DataStore& store, const std::string& path, const std::string& how, std::string& failure) {
     std::error_code error;
+    std::map<std::string, std::string>& copies = store.Own<KeptCopies>().byPath;
     if (how == "keep") {
         std::string text;
-        if (FileStatus status = Files::System().ReadFile(path, text); !status) {
+        if (FileStatus status = store.System().ReadFile(path, text); !status) {
             failure = "cannot keep " + path + ": " + status.error;
             return false;
         }
-        KeptCopies()[path] = text;
+        copies[path] = text;
         return true;
     }
     if (how == "put-back") {
-        auto kept = KeptCopies().find(path);
-        if (kept == KeptCopies().end()) {
+        auto kept = copies.find(path);
+        if (kept == copies.end()) {
             failure = "no copy of " + path + " was kept";
             return false;
         }
         fs::remove_all(path, error);
-        FileStatus status = Files::System().WriteFileAtomic(path, kept->second);
+        FileStatus status = store.System().WriteFileAtomic(path, kept->second);
         if (!status) failure = status.error;
         return bool(status);
     }
@@ -72,14 +73,15 @@ bool Replace(const std::string& path, const std::string& how, std::string& failu
     return !error;
 }
 
-bool SaveFileCommand(ScenarioRunner&, const ScenarioLine& line, std::string& failure) {
+bool SaveFileCommand(ScenarioRunner& runner, const ScenarioLine& line, std::string& failure) {
     std::string slot, record;
     ScenarioArgs args(line, failure);
     if (!args.Expect(3, "save-file <slot> <record> garbage|delete|folder|fifo|dangling-link|dev-zero|keep|put-back") ||
         !args.Name(1, slot) || !args.Name(2, record))
         return false;
-    const std::string path = Files::DataFolder() + "/SaveData/" + slot + "/" + record + ".json";
-    return Replace(path, line.args[3], failure);
+    DataStore& store = runner.GetSession().Files();
+    const std::string path = store.DataFolder() + "/SaveData/" + slot + "/" + record + ".json";
+    return Replace(store, path, line.args[3], failure);
 }
 
 }  // namespace

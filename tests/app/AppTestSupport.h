@@ -51,8 +51,10 @@ public:
     float master = 1;
 };
 
-inline Platform::EngineServices ServicesWith(FakeOutput*& output, const std::string& language = "en") {
+inline Platform::EngineServices ServicesWith(FakeOutput*& output, const std::string& language = "en",
+                                            std::shared_ptr<Platform::DataStore> files = {}) {
     Platform::EngineServices services;
+    services.files = std::move(files);
     auto audio = std::make_unique<FakeOutput>();
     output = audio.get();
     services.audio = std::move(audio);
@@ -64,7 +66,9 @@ inline Platform::EngineServices ServicesWith(FakeOutput*& output, const std::str
 
 class LiveScene {
 public:
-    explicit LiveScene(const std::string& language = "en") : engine(ServicesWith(output, language)) {
+    // `files`: the data store of the engine (one of its own when none is given).
+    explicit LiveScene(const std::string& language = "en", std::shared_ptr<Platform::DataStore> files = {})
+        : engine(ServicesWith(output, language, std::move(files))) {
         auto built = std::make_unique<Platform::Scene>("Test");
         layer = built->CreateRoot("Layer");
         layer->AddComponent<Platform::Canvas>();

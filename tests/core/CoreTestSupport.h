@@ -17,10 +17,10 @@ namespace CoreTest {
 // Engine + data folder; the game entry starts as at the start of a run.
 class CoreFixture {
 public:
-    CoreFixture() : engine(Platform::EngineServices{}) {
+    CoreFixture() : engine(data.Services()) {
         EG::GameDefaults::Set(false, 1);
         EG::Sync::onSync = false;
-        Ember::JsonSaveModel::CreateSlot(1);
+        data.Saves().CreateSlot(1);
     }
     ~CoreFixture() { EG::GameDefaults::Set(false, 1); }
 

@@ -24,7 +24,7 @@
 
 #include "game/GameRegistration.h"
 #include "platform/files/DiskFileSystem.h"
-#include "platform/files/Files.h"
+#include "platform/files/DataStore.h"
 #include "platform/files/SaveJournal.h"
 #include "platform/log/Log.h"
 #include "platform/program/Session.h"
@@ -209,7 +209,7 @@ private:
             KillingFileSystem disk(saveData_.string(), 0);
             int commit = 0;
             disk.onCommit = [&] { std::ofstream(states / std::to_string(commit++)) << StateOf(saveData_); };
-            Platform::Files::Install(&disk);
+            runner_.GetSession().Files().Install(&disk);
             const int result = runner_.RunText(action.action, action.name);
             std::ofstream(states / "steps") << disk.Steps();
             ::_exit(result);
@@ -230,7 +230,7 @@ private:
         const pid_t child = ::fork();
         if (child == 0) {
             KillingFileSystem disk(saveData_.string(), step);
-            Platform::Files::Install(&disk);
+            runner_.GetSession().Files().Install(&disk);
             runner_.RunText(action.action, action.name);
             ::_exit(0);
         }

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <ostream>
 
-#include "platform/files/Files.h"
 #include "tools/save/AnyRecord.h"
 
 namespace {
@@ -36,7 +35,7 @@ int GameCheck::Report(const std::vector<std::string>& slotFolders) {
 
 int GameCheck::ReportSlotsThatAreNoFolders() {
     int problems = 0;
-    for (const std::string& name : Platform::Files::System().ListFiles(saveData_)) {
+    for (const std::string& name : files_.ListFiles(saveData_)) {
         if (!IsSlotName(name)) continue;
         out_ << saveData_ << "/" << name << ": slot " << name << " is not a folder\n";
         ++problems;
@@ -50,8 +49,7 @@ std::string GameCheck::RecordPath(int slot, size_t record) const {
 
 SlotHealth::Folder GameCheck::Look(int slot) const {
     SlotHealth::Folder folder;
-    auto& files = Platform::Files::System();
-    folder.exists = files.IsFolder(saveData_ + "/" + std::to_string(slot));
+    folder.exists = files_.IsFolder(saveData_ + "/" + std::to_string(slot));
     if (!folder.exists) return folder;
     for (size_t record = 0; record < folder.records.size(); ++record) {
         const std::string path = RecordPath(slot, record);
@@ -59,7 +57,7 @@ SlotHealth::Folder GameCheck::Look(int slot) const {
         std::string text;
         AnyRecord read(AnyRecord::KindOfFileName(path));
         std::string error;
-        const bool fine = files.IsFile(path) && files.ReadFile(path, text) && !text.empty() && read.FromJson(text, error);
+        const bool fine = files_.IsFile(path) && files_.ReadFile(path, text) && !text.empty() && read.FromJson(text, error);
         folder.records[record] = fine ? SlotHealth::Record::Fine : SlotHealth::Record::Damaged;
     }
     return folder;
@@ -76,7 +74,7 @@ int GameCheck::ReportGameOf(int slot) {
         const std::string path = RecordPath(slot, record);
         // Damaged plain files are reported with their reason by the file check.
         if (folder.records[record] == SlotHealth::Record::Fine) continue;
-        if (folder.records[record] == SlotHealth::Record::Damaged && Platform::Files::System().IsFile(path)) continue;
+        if (folder.records[record] == SlotHealth::Record::Damaged && files_.IsFile(path)) continue;
         // Records not written yet (a run that ended during the first start) are no loss.
         if (!folder.Lost(record)) continue;
         const char* what = folder.records[record] == SlotHealth::Record::Missing ? "missing" : "not a plain file";

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/slots/SlotHealth.h"
+#include "platform/files/FileSystem.h"
 
 class GameCheck {
 public:
     static constexpr int kSecondFolderOffset = 2;
 
-    GameCheck(std::string saveDataFolder, std::ostream& out) : saveData_(std::move(saveDataFolder)), out_(out) {}
+    GameCheck(const Platform::FileSystem& files, std::string saveDataFolder, std::ostream& out)
+        : files_(files), saveData_(std::move(saveDataFolder)), out_(out) {}
 
     // Reports every problem found, one line each; returns how many.
     int Report(const std::vector<std::string>& slotFolders);
@@ -25,6 +27,7 @@ private:
     Ember::SlotHealth::Folder Look(int slot) const;
     std::string RecordPath(int slot, size_t record) const;
 
+    const Platform::FileSystem& files_;
     std::string saveData_;
     std::ostream& out_;
 };

@@ -5,7 +5,6 @@
 
 #include "app/save/RecordFile.h"
 #include "app/save/SaveGraphJson.h"
-#include "platform/files/Files.h"
 #include "platform/files/TextFile.h"
 #include "platform/files/SaveJournal.h"
 #include "tools/save/AnyRecord.h"
@@ -85,7 +84,7 @@ bool SaveTool::JournalWaitsFor(const std::string& file) {
     if (recordSlash == std::string::npos || recordSlash == 0) return false;
     const size_t slotSlash = file.rfind('/', recordSlash - 1);
     const std::string saveData = slotSlash == std::string::npos ? "." : file.substr(0, slotSlash);
-    return Platform::Files::System().IsFile(Platform::SaveJournal::PathIn(saveData));
+    return store_.System().IsFile(Platform::SaveJournal::PathIn(saveData));
 }
 
 int SaveTool::WriteRecord(AnyRecord& record, const std::string& file) {
@@ -95,7 +94,7 @@ int SaveTool::WriteRecord(AnyRecord& record, const std::string& file) {
              << "slot of " << file << "; run tworooms-save recover on that folder first\n";
         return 1;
     }
-    if (Platform::FileStatus status = Platform::Files::System().WriteFileAtomic(file, record.ToJson()); !status) {
+    if (Platform::FileStatus status = store_.System().WriteFileAtomic(file, record.ToJson()); !status) {
         err_ << "tworooms-save: " << status.error << "\n";
         return 1;
     }
@@ -104,7 +103,7 @@ int SaveTool::WriteRecord(AnyRecord& record, const std::string& file) {
 
 int SaveTool::Show(const std::string& file) {
     AnyRecord record(AnyRecord::KindOfFileName(file));
-    if (const Ember::RecordFileStatus status = Ember::RecordFile::Read(file, record); !status.IsRead())
+    if (const Ember::RecordFileStatus status = Ember::RecordFile::Read(store_.System(), file, record); !status.IsRead())
         return Refuse(file, status);
     out_ << (record.data ? Ember::SaveGraphJson::ToText(*record.data) : "null") << "\n";
     return 0;
@@ -135,13 +134,13 @@ int SaveTool::Write(const std::string& kindName, const std::string& in, const st
 
 int SaveTool::Rewrite(const std::string& in, const std::string& out) {
     AnyRecord record(AnyRecord::KindOfFileName(in));
-    if (const Ember::RecordFileStatus status = Ember::RecordFile::Read(in, record); !status.IsRead())
+    if (const Ember::RecordFileStatus status = Ember::RecordFile::Read(store_.System(), in, record); !status.IsRead())
         return Refuse(in, status);
     return WriteRecord(record, out);
 }
 
 int SaveTool::Check(const std::string& saveDataFolder) {
-    auto& files = Platform::Files::System();
+    auto& files = store_.System();
     if (!files.IsFolder(saveDataFolder)) {
         err_ << "tworooms-save: " << saveDataFolder << " is not a folder\n";
         return 2;
@@ -160,20 +159,20 @@ int SaveTool::Check(const std::string& saveDataFolder) {
             const std::string file = folder + "/" + name;
             AnyRecord record(AnyRecord::KindOfFileName(file));
             ++records;
-            const Ember::RecordFileStatus status = Ember::RecordFile::Read(file, record);
+            const Ember::RecordFileStatus status = Ember::RecordFile::Read(store_.System(), file, record);
             if (status.IsRead()) continue;
             ++damaged;
             out_ << file << ": " << status.reason << "\n";
         }
     }
-    damaged += GameCheck(saveDataFolder, out_).Report(slots);
+    damaged += GameCheck(store_.System(), saveDataFolder, out_).Report(slots);
     out_ << records << " records in " << slots.size() << " slots, " << damaged << " damaged\n";
     return damaged > 0 ? 1 : 0;
 }
 
 bool SaveTool::ReportJournal(const std::string& saveDataFolder) {
     const std::string path = Platform::SaveJournal::PathIn(saveDataFolder);
-    auto& files = Platform::Files::System();
+    auto& files = store_.System();
     if (!files.IsFile(path)) return false;
     std::string text, error;
     std::vector<Platform::JournalStep> steps;
@@ -189,7 +188,7 @@ bool SaveTool::ReportJournal(const std::string& saveDataFolder) {
 }
 
 int SaveTool::Recover(const std::string& saveDataFolder) {
-    auto& files = Platform::Files::System();
+    auto& files = store_.System();
     if (!files.IsFolder(saveDataFolder)) {
         err_ << "tworooms-save: " << saveDataFolder << " is not a folder\n";
         return 2;

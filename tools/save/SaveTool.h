@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/save/RecordFile.h"
+#include "platform/files/DataStore.h"
 
 class AnyRecord;
 
@@ -35,4 +36,7 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
+    // The tool's own store: the disk behind the journal, for folders named on the
+    // command line (the data folder of the store is not used).
+    Platform::DataStore store_;
 };

@@ -17,7 +17,6 @@
 
 #include "game/GameRegistration.h"
 #include "platform/content/ContentRoot.h"
-#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "testkit/game/GameTestkit.h"
 #include "testkit/platform/ScenarioRunner.h"
@@ -161,9 +160,6 @@ int main(int argc, char** argv) {
         Platform::ContentRoot::SetFolder(options.content);
     }
     if (!std::getenv("TWOROOMS_SOLVE_LOG")) Platform::Log::SetQuiet(true);
-    // Saves stay in memory: every forked state keeps its own, and nothing touches the disk.
-    Solve::MemoryFileSystem memory;
-    Platform::Files::Install(&memory);
     Quince::RegisterEveryLayer();
     Quince::RegisterTestkit();
     Platform::Session::SetFirstScene("ATTScene");
@@ -195,9 +191,12 @@ int main(int argc, char** argv) {
     explore.progress = true;
     explore.goal = options.goal;
     Solve::ForkExplorer explorer(explore);
+    // Saves stay in memory: every forked state keeps its own, and nothing touches the disk.
+    Solve::MemoryFileSystem memory;
     const bool ran = explorer.Run(
         settings,
-        [&setup](Platform::ScenarioRunner& runner, std::string& why) {
+        [&setup, &memory](Platform::ScenarioRunner& runner, std::string& why) {
+            runner.GetSession().Files().Install(&memory);
             if (runner.RunFile(setup) == 0) return true;
             why = "the setup scenario failed: " + setup;
             return false;

@@ -21,17 +21,17 @@ using namespace Ember;
 
 // Saves state n into the three records of slot 1: the flag "Step", the amount of
 // "Coin" and the current view are n; plenty of other flags make the file a few KB.
-void SaveState(int n) {
+void SaveState(Platform::DataStore& store, int n) {
     FlagData flags(1);
     for (int i = 0; i < 200; ++i) flags.data->Add("Flag" + std::to_string(i), i % 3 == 0);
     flags.data->Add("Step", std::to_string(n));
-    flags.Save();
+    flags.Save(store);
     ItemData items(1);
     items.data.emplace().Add("Coin", n);
-    items.Save();
+    items.Save(store);
     ViewData view(1);
     view.data = {std::to_string(n), "Room1Main1"};
-    view.Save();
+    view.Save(store);
 }
 
 struct SavedState {
@@ -39,10 +39,11 @@ struct SavedState {
 };
 
 // Reads the three records; fails the test when one is missing or damaged.
-SavedState ReadState() {
-    auto flags = JsonSaveModel::Load<FlagData>(1);
-    auto items = JsonSaveModel::Load<ItemData>(1);
-    auto view = JsonSaveModel::Load<ViewData>(1);
+SavedState ReadState(Platform::DataStore& store) {
+    JsonSaveModel saves(store);
+    auto flags = saves.Load<FlagData>(1);
+    auto items = saves.Load<ItemData>(1);
+    auto view = saves.Load<ViewData>(1);
     EXPECT_TRUE(flags && items && view);
     if (!flags || !items || !view) return {-1, -1, -1};
     EXPECT_EQ(flags->data->Count(), 201);
@@ -52,9 +53,11 @@ SavedState ReadState() {
 
 TEST(SaveKill, RecordsStayCompleteWhenTheProgramIsKilledWhileSaving) {
     SaveTest::TempDataFolder folder;
+    Platform::DataStore& store = folder.Store();
+    JsonSaveModel saves(store);
     Platform::Log::SetQuiet(true);
-    JsonSaveModel::CreateSlot(1);
-    SaveState(0);
+    saves.CreateSlot(1);
+    SaveState(store, 0);
 
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
@@ -70,7 +73,7 @@ TEST(SaveKill, RecordsStayCompleteWhenTheProgramIsKilledWhileSaving) {
             // Going on from the last state all three records hold; after the first
             // complete state the parent is told, and from then on it may kill at any time.
             for (int n = last.view + 1;; ++n) {
-                SaveState(n);
+                SaveState(store, n);
                 if (n == last.view + 1) (void)!write(started[1], "s", 1);
             }
         }
@@ -87,7 +90,7 @@ TEST(SaveKill, RecordsStayCompleteWhenTheProgramIsKilledWhileSaving) {
         // Records are saved flags, items, view: a kill leaves them at most one state
         // apart, and the state the child told of is there at least.
         Platform::LogCapture log;
-        const SavedState state = ReadState();
+        const SavedState state = ReadState(store);
         EXPECT_TRUE(log.Lines().empty()) << "seed " << seed << ": " << log.Lines()[0].text;
         EXPECT_LE(state.view, state.items) << "seed " << seed;
         EXPECT_LE(state.items, state.flags) << "seed " << seed;
@@ -97,7 +100,7 @@ TEST(SaveKill, RecordsStayCompleteWhenTheProgramIsKilledWhileSaving) {
         last = state;
     }
     // Whatever temporary file a kill left behind is not a record and is not copied.
-    ASSERT_TRUE(JsonSaveModel::CopySlot(1, 2));
+    ASSERT_TRUE(saves.CopySlot(1, 2));
     std::set<std::string> copied;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Slot(2)))
         copied.insert(entry.path().filename().string());

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/files/Files.h"
+#include "app/save/JsonSaveModel.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/DataStore.h"
 #include "tests/Fixtures.h"
 
 namespace SaveTest {
@@ -42,17 +45,16 @@ std::string FirstDifference(const A& actual, const B& expected) {
     return "";
 }
 
-// A temporary data folder, installed as the program's data folder while alive.
+// A temporary data folder with a data store of its own on it (hand Shared() to an
+// engine so that the engine's saves go there).
 class TempDataFolder {
 public:
     TempDataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tworooms-save-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
-        previous_ = Platform::Files::DataFolder();
-        Platform::Files::SetDataFolder(path_);
+        store_->SetDataFolder(path_);
     }
     ~TempDataFolder() {
-        Platform::Files::SetDataFolder(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
@@ -62,9 +64,19 @@ public:
     const std::string& Path() const { return path_; }
     std::string Slot(int slot) const { return path_ + "/SaveData/" + std::to_string(slot); }
 
+    Platform::DataStore& Store() { return *store_; }
+    const std::shared_ptr<Platform::DataStore>& Shared() const { return store_; }
+    Ember::JsonSaveModel Saves() { return Ember::JsonSaveModel(*store_); }
+    // The services of an engine on this folder (the others made by the engine).
+    Platform::EngineServices Services() const {
+        Platform::EngineServices services;
+        services.files = store_;
+        return services;
+    }
+
 private:
     std::string path_;
-    std::string previous_;
+    std::shared_ptr<Platform::DataStore> store_ = std::make_shared<Platform::DataStore>();
 };
 
 }  // namespace SaveTest

@@ -99,21 +99,22 @@ public:
         entry->Init();
     }
 
-    static void MakeSlot(int slot, const std::string& file = "FlagData.json", const std::string& text = "{}") {
-        JsonSaveModel::CreateSlot(slot);
-        SaveTest::WriteFile(JsonSaveModel::SlotFolder(slot) + "/" + file, text);
+    void MakeSlot(int slot, const std::string& file = "FlagData.json", const std::string& text = "{}") {
+        data.Saves().CreateSlot(slot);
+        SaveTest::WriteFile(data.Saves().SlotFolder(slot) + "/" + file, text);
     }
-    static std::vector<std::string> Files(int slot) {
+    std::vector<std::string> Files(int slot) {
         std::vector<std::string> names;
-        if (!fs::is_directory(JsonSaveModel::SlotFolder(slot))) return names;
-        for (const auto& e : fs::directory_iterator(JsonSaveModel::SlotFolder(slot)))
+        const std::string folder = data.Saves().SlotFolder(slot);
+        if (!fs::is_directory(folder)) return names;
+        for (const auto& e : fs::directory_iterator(folder))
             names.push_back(e.path().filename().string() + "=" + SaveTest::ReadFile(e.path().string()));
         std::sort(names.begin(), names.end());
         return names;
     }
 
     SaveTest::TempDataFolder data;
-    AppTest::LiveScene live;
+    AppTest::LiveScene live{"en", data.Shared()};
     Viewer* screenViewer;
     JsonSave* save;
     SlotPlayerData* playerData = nullptr;
@@ -243,15 +244,15 @@ TEST(GameEntryTest, FirstStartCreatesTheFirstSlotAndEntersWithoutTheScreen) {
     SlotScreen s;
     s.live.Tap(*s.entry->newGameBtn.GetSceneObject());
     EXPECT_EQ(s.entries, std::vector<std::string>{"new 1"});
-    EXPECT_TRUE(JsonSaveModel::HasSlot(1));
+    EXPECT_TRUE(s.data.Saves().HasSlot(1));
     EXPECT_FALSE(s.screenViewer->IsOn());
     EXPECT_TRUE(s.playerData->GetIsLatest(1));
 }
 
 TEST(GameEntryTest, NewGameOverASavedSlotAsksThenEmptiesBothFoldersOfTheGame) {
     SlotScreen s;
-    SlotScreen::MakeSlot(1);
-    SlotScreen::MakeSlot(3);
+    s.MakeSlot(1);
+    s.MakeSlot(3);
     s.playerData->SavePlayTime(1, 3725);
     s.playerData->SaveIsCleared(1, true);
     s.live.Tap(*s.entry->newGameBtn.GetSceneObject());
@@ -268,27 +269,27 @@ TEST(GameEntryTest, NewGameOverASavedSlotAsksThenEmptiesBothFoldersOfTheGame) {
     EXPECT_TRUE(s.entries.empty());
     s.overwrite.Choose(2);
     EXPECT_FALSE(s.overwrite.viewer->IsOn());
-    EXPECT_EQ(SlotScreen::Files(1).size(), 1u);
+    EXPECT_EQ(s.Files(1).size(), 1u);
 
     w.Click("overwriteBtn", s.live);
     s.overwrite.Choose(1);
     EXPECT_EQ(s.entries, std::vector<std::string>{"new 1"});
-    EXPECT_TRUE(JsonSaveModel::HasSlot(1));
-    EXPECT_TRUE(SlotScreen::Files(1).empty());
-    EXPECT_FALSE(JsonSaveModel::HasSlot(3)) << "the second room's folder of the old game";
+    EXPECT_TRUE(s.data.Saves().HasSlot(1));
+    EXPECT_TRUE(s.Files(1).empty());
+    EXPECT_FALSE(s.data.Saves().HasSlot(3)) << "the second room's folder of the old game";
     EXPECT_EQ(s.playerData->GetPlayTime(1), 0);
     EXPECT_FALSE(s.playerData->GetIsCleared(1));
 }
 
 TEST(GameEntryTest, CreatingASlotClearsASecondFolderLeftWithoutItsFirst) {
     SlotScreen s;
-    SlotScreen::MakeSlot(1);
-    SlotScreen::MakeSlot(4);
+    s.MakeSlot(1);
+    s.MakeSlot(4);
     s.live.Tap(*s.entry->newGameBtn.GetSceneObject());
     s.widgets[1].Click("createBtn", s.live);
     EXPECT_EQ(s.entries, std::vector<std::string>{"new 2"});
-    EXPECT_TRUE(JsonSaveModel::HasSlot(2));
-    EXPECT_FALSE(JsonSaveModel::HasSlot(4));
+    EXPECT_TRUE(s.data.Saves().HasSlot(2));
+    EXPECT_FALSE(s.data.Saves().HasSlot(4));
 }
 
 TEST(GameEntryTest, LoadGameOpensTheScreenAlsoWithoutDataAndContinuesAChosenSlot) {
@@ -297,7 +298,7 @@ TEST(GameEntryTest, LoadGameOpensTheScreenAlsoWithoutDataAndContinuesAChosenSlot
     EXPECT_TRUE(s.screenViewer->IsOn());
     for (const SlotWidget& w : s.widgets) EXPECT_EQ(w.States(), "00000000100000");
 
-    SlotScreen::MakeSlot(2);
+    s.MakeSlot(2);
     s.entry->StartLoadGame();
     s.widgets[1].Click("loadBtn", s.live);
     EXPECT_EQ(s.entries, std::vector<std::string>{"continue 2"});
@@ -309,8 +310,8 @@ TEST(JsonSaveTest, DeletingASlotRemovesBothFoldersAndShowsTheModesEmptySlot) {
     for (bool newGameMode : {false, true}) {
         SCOPED_TRACE(newGameMode ? "new game mode" : "load game mode");
         SlotScreen s;
-        SlotScreen::MakeSlot(1);
-        SlotScreen::MakeSlot(3);
+        s.MakeSlot(1);
+        s.MakeSlot(3);
         s.playerData->SavePlayTime(1, 100);
         newGameMode ? s.save->SetNewGameMode() : s.save->SetLoadGameMode();
         s.screenViewer->DisplayOn();
@@ -319,8 +320,8 @@ TEST(JsonSaveTest, DeletingASlotRemovesBothFoldersAndShowsTheModesEmptySlot) {
         s.remove.Choose(1);
         EXPECT_FALSE(s.remove.viewer->IsOn());
         EXPECT_TRUE(s.save->deleteCompleteModal->IsOn());
-        EXPECT_FALSE(JsonSaveModel::HasSlot(1));
-        EXPECT_FALSE(JsonSaveModel::HasSlot(3));
+        EXPECT_FALSE(s.data.Saves().HasSlot(1));
+        EXPECT_FALSE(s.data.Saves().HasSlot(3));
         EXPECT_EQ(s.playerData->GetPlayTime(1), 0);
         EXPECT_EQ(s.widgets[0].States(), newGameMode ? "10010000000000" : "00000000100000");
     }
@@ -328,8 +329,8 @@ TEST(JsonSaveTest, DeletingASlotRemovesBothFoldersAndShowsTheModesEmptySlot) {
 
 TEST(JsonSaveTest, PasteIntoAnEmptySlotCopiesBothFoldersAndThePlayerData) {
     SlotScreen s;
-    SlotScreen::MakeSlot(1, "FlagData.json", R"({"binary":"room1","saveSlotNo":1})");
-    SlotScreen::MakeSlot(3, "FlagData.json", R"({"binary":"room2","saveSlotNo":3})");
+    s.MakeSlot(1, "FlagData.json", R"({"binary":"room1","saveSlotNo":1})");
+    s.MakeSlot(3, "FlagData.json", R"({"binary":"room2","saveSlotNo":3})");
     s.playerData->SavePlayTime(1, 7200);
     s.playerData->SaveIsCleared(1, true);
     s.playerData->SaveIsLatest(1);
@@ -347,8 +348,8 @@ TEST(JsonSaveTest, PasteIntoAnEmptySlotCopiesBothFoldersAndThePlayerData) {
     EXPECT_FALSE(s.pasteOverwrite.viewer->IsOn());
     s.paste.Choose(1);
 
-    EXPECT_EQ(SlotScreen::Files(2), SlotScreen::Files(1));
-    EXPECT_EQ(SlotScreen::Files(4), SlotScreen::Files(3));
+    EXPECT_EQ(s.Files(2), s.Files(1));
+    EXPECT_EQ(s.Files(4), s.Files(3));
     EXPECT_EQ(done, std::vector<std::string>{"1>2"});
     EXPECT_TRUE(s.save->pasteCompleteModal->IsOn());
     // Damaged too: the flag records of this fixture are stand-ins that do not read.
@@ -360,9 +361,9 @@ TEST(JsonSaveTest, PasteIntoAnEmptySlotCopiesBothFoldersAndThePlayerData) {
 
 TEST(JsonSaveTest, PasteOverAnExistingGameAsksTheOverwriteQuestionAndLeavesNoStaleSecondFolder) {
     SlotScreen s;
-    SlotScreen::MakeSlot(1, "FlagData.json", "source");
-    SlotScreen::MakeSlot(2, "ItemData.json", "old");
-    SlotScreen::MakeSlot(4, "ItemData.json", "old room 2");
+    s.MakeSlot(1, "FlagData.json", "source");
+    s.MakeSlot(2, "ItemData.json", "old");
+    s.MakeSlot(4, "ItemData.json", "old room 2");
     std::vector<std::string> done;
     s.save->SetPasteOverwriteCompleteAction([&](int from, int to) { done.push_back(std::to_string(from) + ">" + std::to_string(to)); });
     s.save->SetNewGameMode();
@@ -371,26 +372,26 @@ TEST(JsonSaveTest, PasteOverAnExistingGameAsksTheOverwriteQuestionAndLeavesNoSta
     ASSERT_TRUE(s.pasteOverwrite.viewer->IsOn());
     EXPECT_FALSE(s.paste.viewer->IsOn());
     s.pasteOverwrite.Choose(1);
-    EXPECT_EQ(SlotScreen::Files(2), std::vector<std::string>{"FlagData.json=source"});
-    EXPECT_FALSE(JsonSaveModel::HasSlot(4)) << "slot 1's game has no second folder yet";
+    EXPECT_EQ(s.Files(2), std::vector<std::string>{"FlagData.json=source"});
+    EXPECT_FALSE(s.data.Saves().HasSlot(4)) << "slot 1's game has no second folder yet";
     EXPECT_EQ(done, std::vector<std::string>{"1>2"});
     EXPECT_TRUE(s.save->IsNewGameMode());
 }
 
 TEST(JsonSaveTest, ACancelledPasteLeavesTheScreenInPasteMode) {
     SlotScreen s;
-    SlotScreen::MakeSlot(1);
+    s.MakeSlot(1);
     s.save->SetLoadGameMode();
     s.save->CopySlot(1);
     s.save->ConfirmPaste(2);
     s.paste.Choose(2);
-    EXPECT_FALSE(JsonSaveModel::HasSlot(2));
+    EXPECT_FALSE(s.data.Saves().HasSlot(2));
     EXPECT_TRUE(s.widgets[1].Element("pasteBtn")->ActiveSelf());
 }
 
 TEST(JsonSaveTest, WithoutPlayerDataSlotsShowNoTimeNoClearNoLatest) {
     SlotScreen s(/*withPlayerData=*/false);
-    SlotScreen::MakeSlot(1);
+    s.MakeSlot(1);
     EXPECT_TRUE(s.save->UnattachPlayerData());
     s.save->SetLoadGameMode();
     EXPECT_EQ(PlayTimeOf(s.widgets[0]), "00:00");
@@ -401,9 +402,9 @@ TEST(JsonSaveTest, WithoutPlayerDataSlotsShowNoTimeNoClearNoLatest) {
 TEST(JsonSaveTest, EveryModeOfTheScreenMarksADamagedGameAndOnlyIt) {
     Platform::LogCapture log;
     SlotScreen s;
-    SlotScreen::MakeSlot(1);
-    SaveTest::WriteFile(JsonSaveModel::SlotFolder(1) + "/ViewData.json", "{\"data\":");
-    SlotScreen::MakeSlot(2);
+    s.MakeSlot(1);
+    SaveTest::WriteFile(s.data.Saves().SlotFolder(1) + "/ViewData.json", "{\"data\":");
+    s.MakeSlot(2);
     const std::pair<const char*, std::function<void()>> screens[] = {
         {"load game", [&] { s.save->SetLoadGameMode(); }},
         {"new game", [&] { s.save->SetNewGameMode(); }},
@@ -427,7 +428,7 @@ TEST(JsonSaveTest, WidgetSlotsThatAreAnotherGamesSecondFolderAreReported) {
 
 TEST(SlotPlayerDataTest, KeepsEachSlotApartAndSurvivesADamagedFile) {
     SaveTest::TempDataFolder data;
-    SlotPlayerData players;
+    SlotPlayerData players(data.Store());
     EXPECT_EQ(players.GetPlayTime(1), 0);
     players.SavePlayTime(1, 90);
     players.AddPlayTime(1, 15);
@@ -442,11 +443,11 @@ TEST(SlotPlayerDataTest, KeepsEachSlotApartAndSurvivesADamagedFile) {
     EXPECT_FALSE(players.GetIsLatest(2));
     EXPECT_EQ(players.GetPlayTime(1), 105);
 
-    SaveTest::WriteFile(SlotPlayerData::FilePath(), "{\"slots\":");
+    SaveTest::WriteFile(SlotPlayerData::FilePath(data.Store()), "{\"slots\":");
     Platform::LogCapture log;
     EXPECT_EQ(players.GetPlayTime(1), 0);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "PlayerData.json is damaged"));
     players.SavePlayTime(1, 5);
     EXPECT_EQ(players.GetPlayTime(1), 5);
-    EXPECT_EQ(SaveTest::ReadFile(SlotPlayerData::FilePath() + ".damaged"), "{\"slots\":");
+    EXPECT_EQ(SaveTest::ReadFile(SlotPlayerData::FilePath(data.Store()) + ".damaged"), "{\"slots\":");
 }

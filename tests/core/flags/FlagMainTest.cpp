@@ -15,8 +15,8 @@ using Platform::SceneObject;
 
 namespace {
 
-FlagDictionary SavedFlags(int slot) {
-    auto record = Ember::JsonSaveModel::Load<Ember::FlagData>(slot);
+FlagDictionary SavedFlags(Platform::DataStore& store, int slot) {
+    auto record = Ember::JsonSaveModel(store).Load<Ember::FlagData>(slot);
     return record && record->data ? *record->data : FlagDictionary{};
 }
 
@@ -45,16 +45,16 @@ TEST_F(FlagMainTest, NewGameSavesTheDefaultTable) {
     const auto expected = std::vector<std::pair<std::string, FlagValue>>{
         {"GetKey1", false}, {"OpenDoor", true}, {"Code", std::string("0")}};
     EXPECT_EQ(Entries(*flags->GetFlags()), expected);
-    EXPECT_EQ(Entries(SavedFlags(1)), expected);
+    EXPECT_EQ(Entries(SavedFlags(data.Store(), 1)), expected);
 }
 
 TEST_F(FlagMainTest, ContinuedGameTakesTheFileAndSavesIntoTheCurrentSlot) {
     // Slot 3's files were copied from slot 1: the record still says slot 1.
-    Ember::JsonSaveModel::CreateSlot(3);
+    data.Saves().CreateSlot(3);
     Ember::FlagData copied(1);
     copied.data->Add("GetKey1", true);
     copied.data->Add("Retired", std::string("x"));  // no longer in the default table
-    ASSERT_TRUE(Ember::JsonSaveModel::Save(copied, 3));
+    ASSERT_TRUE(data.Saves().Save(copied, 3));
     GameDefaults::Set(true, 3);
 
     FlagMain* flags = MakeStore();
@@ -62,8 +62,8 @@ TEST_F(FlagMainTest, ContinuedGameTakesTheFileAndSavesIntoTheCurrentSlot) {
                                               {"GetKey1", true}, {"Retired", std::string("x")}}));
     flags->Write("OpenDoor", true);
     EXPECT_EQ(flags->GetFlagData()->saveSlotNo, 3);
-    EXPECT_TRUE(SavedFlags(3).ContainsKey("OpenDoor"));
-    EXPECT_FALSE(SavedFlags(1).ContainsKey("OpenDoor"));
+    EXPECT_TRUE(SavedFlags(data.Store(), 3).ContainsKey("OpenDoor"));
+    EXPECT_FALSE(SavedFlags(data.Store(), 1).ContainsKey("OpenDoor"));
 }
 
 TEST_F(FlagMainTest, ContinuedGameWithoutARecordStartsNewAndSaves) {
@@ -72,7 +72,7 @@ TEST_F(FlagMainTest, ContinuedGameWithoutARecordStartsNewAndSaves) {
     FlagMain* flags = MakeStore();
     EXPECT_TRUE(flags->Read("OpenDoor"));
     EXPECT_EQ(log.Count("FlagMain > "), 1);
-    EXPECT_EQ(SavedFlags(1).Count(), 3);
+    EXPECT_EQ(SavedFlags(data.Store(), 1).Count(), 3);
 }
 
 TEST_F(FlagMainTest, MissingKeysAreAddedWithTheDefaultAndLoggedOnce) {
@@ -81,13 +81,13 @@ TEST_F(FlagMainTest, MissingKeysAreAddedWithTheDefaultAndLoggedOnce) {
     EXPECT_FALSE(flags->Read("Unknown"));
     EXPECT_FALSE(flags->Read("Unknown"));
     EXPECT_EQ(log.Count("フラグ :Unknown はないので追加してfalseを返したよ"), 1);
-    EXPECT_FALSE(SavedFlags(1).ContainsKey("Unknown"));  // reaches the file with the next write
+    EXPECT_FALSE(SavedFlags(data.Store(), 1).ContainsKey("Unknown"));  // reaches the file with the next write
 
     EXPECT_EQ(flags->Read<std::string>("Note"), "");
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "フラグ :Note はないので追加して\"\"を返したよ"));
     flags->Write("Code", "12");
-    EXPECT_TRUE(SavedFlags(1).ContainsKey("Unknown"));
-    EXPECT_TRUE(SavedFlags(1).ContainsKey("Note"));
+    EXPECT_TRUE(SavedFlags(data.Store(), 1).ContainsKey("Unknown"));
+    EXPECT_TRUE(SavedFlags(data.Store(), 1).ContainsKey("Note"));
 }
 
 TEST_F(FlagMainTest, ReadingTheOtherTypeGivesTheDefaultAndLogsOnce) {
@@ -107,11 +107,11 @@ TEST_F(FlagMainTest, EveryWriteSavesAndNotifiesEvenWhenUnchanged) {
     std::filesystem::remove(data.Slot(1) + "/FlagData.json");
     flags->Write("OpenDoor", true);
     EXPECT_EQ(notified, 1);
-    EXPECT_TRUE(SavedFlags(1).ContainsKey("OpenDoor"));
+    EXPECT_TRUE(SavedFlags(data.Store(), 1).ContainsKey("OpenDoor"));
     flags->SetPostWriteFlagAction([&] { notified += 10; });  // replaces the listener
     flags->Write("Code", std::string("7"));
     EXPECT_EQ(notified, 11);
-    EXPECT_EQ(std::get<std::string>(*SavedFlags(1).Find("Code")), "7");
+    EXPECT_EQ(std::get<std::string>(*SavedFlags(data.Store(), 1).Find("Code")), "7");
 }
 
 TEST_F(FlagMainTest, RewriteAdoptsTheVeryDictionarySavesAndDoesNotNotify) {

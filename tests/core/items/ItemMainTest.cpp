@@ -13,9 +13,9 @@ using CoreTest::g_itemJournal;
 
 namespace {
 
-std::vector<std::pair<std::string, int32_t>> SavedItems(int slot) {
+std::vector<std::pair<std::string, int32_t>> SavedItems(Platform::DataStore& store, int slot) {
     std::vector<std::pair<std::string, int32_t>> entries;
-    auto record = Ember::JsonSaveModel::Load<Ember::ItemData>(slot);
+    auto record = Ember::JsonSaveModel(store).Load<Ember::ItemData>(slot);
     if (record && record->data)
         for (const auto& [id, amount] : *record->data) entries.emplace_back(id, amount);
     return entries;
@@ -28,14 +28,14 @@ class ItemMainTest : public ::testing::Test, public CoreTest::ItemRoom {};
 TEST_F(ItemMainTest, NewGameSavesTheStartingItemsAndShowsOnlyThem) {
     Build(false);
     Init();
-    auto record = Ember::JsonSaveModel::Load<Ember::ItemData>(1);
+    auto record = data.Saves().Load<Ember::ItemData>(1);
     ASSERT_TRUE(record && record->data);
     EXPECT_EQ(record->data->Count(), 0);
     EXPECT_FALSE(store->GetUnit("A")->GetObject()->ActiveSelf());
 
     Build(false, {{"C", 2}, {"A", 1}});
     Init();
-    EXPECT_EQ(SavedItems(1), (Items{{"C", 2}, {"A", 1}}));
+    EXPECT_EQ(SavedItems(data.Store(), 1), (Items{{"C", 2}, {"A", 1}}));
     EXPECT_EQ(Held(), (std::vector<std::string>{"C", "A"}));
     EXPECT_TRUE(store->GetUnit("C")->GetObject()->ActiveSelf());
     EXPECT_FALSE(store->GetUnit("B")->GetObject()->ActiveSelf());
@@ -58,7 +58,7 @@ TEST_F(ItemMainTest, ObtainTellsTheListAndSyncsOnlyNewItems) {
     EXPECT_EQ(audio->played.size(), 2u);  // neither plays the obtain sound
     EXPECT_EQ(g_itemJournal, (std::vector<std::string>{"sync I__B", "show B again", "increase B 0 again", "sync I__C",
                                                        "show C", "increase C 0 again"}));
-    EXPECT_EQ(SavedItems(1), (Items{{"A", 4}, {"B", 1}, {"C", 1}}));
+    EXPECT_EQ(SavedItems(data.Store(), 1), (Items{{"A", 4}, {"B", 1}, {"C", 1}}));
     EXPECT_EQ(store->GetItemAmount("D"), 0);
 }
 
@@ -80,7 +80,7 @@ TEST_F(ItemMainTest, DiscardShrinksOrRemovesAndRefusesNonsense) {
     store->Discard("A", 9);  // more than held: the item leaves, nothing goes negative
     EXPECT_EQ(store->GetItemAmount("A"), 0);
     EXPECT_EQ(g_itemJournal.back(), "hide A");
-    EXPECT_EQ(SavedItems(1), Items{});
+    EXPECT_EQ(SavedItems(data.Store(), 1), Items{});
 
     store->Obtain("C", 1, false, false);
     std::filesystem::remove(data.Slot(1) + "/ItemData.json");
@@ -101,7 +101,7 @@ TEST_F(ItemMainTest, AnItemObtainedAfterARemovalTakesItsPlaceInTheSaveAndOnConti
     store->Discard("B", 1);
     store->Obtain("D", 2, false, true);
     EXPECT_EQ(Held(), (std::vector<std::string>{"A", "C", "D"}));
-    EXPECT_EQ(SavedItems(1), (Items{{"A", 1}, {"D", 2}, {"C", 1}}));
+    EXPECT_EQ(SavedItems(data.Store(), 1), (Items{{"A", 1}, {"D", 2}, {"C", 1}}));
     store->Select("D");
 
     GameDefaults::Set(true, 1);
@@ -120,7 +120,7 @@ TEST_F(ItemMainTest, ContinueWithoutAUsableRecordOrWithStaleItems) {
         Build(false, {{"B", 1}});
         Init();
         EXPECT_EQ(Held(), std::vector<std::string>{"B"});
-        EXPECT_EQ(SavedItems(1), (Items{{"B", 1}}));
+        EXPECT_EQ(SavedItems(data.Store(), 1), (Items{{"B", 1}}));
         EXPECT_EQ(log.Count("ItemMain > "), 1);
     }
     Ember::ItemData stale(1);
@@ -128,7 +128,7 @@ TEST_F(ItemMainTest, ContinueWithoutAUsableRecordOrWithStaleItems) {
     stale.data->Add("Gone", 1);
     stale.data->Add("A", 0);
     stale.data->Add("C", 2);
-    ASSERT_TRUE(stale.Save());
+    ASSERT_TRUE(stale.Save(data.Store()));
     Platform::LogCapture log;
     Build(false);
     Init();

@@ -80,7 +80,7 @@ TEST_F(EscGameMainTest, InitPassRunsOncePerTargetInHierarchyOrderBeforeTheStores
 
 TEST_F(EscGameMainTest, ContinueAndSlotComeFromTheGameEntryUnlessDebug) {
     GameDefaults::Set(false, 2);
-    Ember::JsonSaveModel::CreateSlot(2);
+    data.Saves().CreateSlot(2);
     SceneObject* root = NewScene()->CreateRoot("EscGame");
     auto* main = root->AddComponent<EscGameMain>();
     main->isContinue = true;

@@ -112,8 +112,8 @@ TEST_F(RoomTest, ThePresetPreparesOnlyANewDebugGame) {
     };
     for (const Case& c : kCases) {
         engine.Scenes().UnloadAll();
-        Ember::JsonSaveModel::DeleteSlot(1);  // a continued case must not find the last case's save
-        Ember::JsonSaveModel::CreateSlot(1);
+        data.Saves().DeleteSlot(1);  // a continued case must not find the last case's save
+        data.Saves().CreateSlot(1);
         Build();
         main->debug = c.debug;
         main->isContinue = c.isContinue;

@@ -52,8 +52,8 @@ struct Aborter : BaseViewLeaveAborter {
     std::vector<ViewMoveType> tried;
 };
 
-Ember::StringPair SavedViews(int slot) {
-    auto record = Ember::JsonSaveModel::Load<Ember::ViewData>(slot);
+Ember::StringPair SavedViews(Platform::DataStore& store, int slot) {
+    auto record = Ember::JsonSaveModel(store).Load<Ember::ViewData>(slot);
     return record ? record->data : Ember::StringPair{"<none>", "<none>"};
 }
 
@@ -106,7 +106,7 @@ TEST_F(ViewMainTest, NewGameStartsAtTheDefaultViewAndSavesIt) {
     BuildRoom();
     main->Init();
     EXPECT_EQ(store->GetViewIDs(), (Ember::StringPair{"Main", ""}));
-    EXPECT_EQ(SavedViews(1), (Ember::StringPair{"Main", ""}));
+    EXPECT_EQ(SavedViews(data.Store(), 1), (Ember::StringPair{"Main", ""}));
     EXPECT_EQ(g_journal, (std::vector<std::string>{"enter Main", "sync V__Main"}));
     EXPECT_TRUE(Active("Main"));
     EXPECT_FALSE(Active("Door"));
@@ -127,7 +127,7 @@ TEST_F(ViewMainTest, AMoveRunsItsStepsInOrderAndSavesThePair) {
 
     buttons->moveR();
     EXPECT_EQ(store->GetViewIDs(), (Ember::StringPair{"Main", "Door"}));
-    EXPECT_EQ(SavedViews(1), (Ember::StringPair{"Main", "Door"}));
+    EXPECT_EQ(SavedViews(data.Store(), 1), (Ember::StringPair{"Main", "Door"}));
 
     g_journal.clear();
     store->MoveView("Main", true, nullptr, ViewMoveType::F, nullptr);  // the current view: ignored
@@ -189,12 +189,12 @@ TEST_F(ViewMainTest, ContinuedGameRestoresThePairOrFallsBackToTheDefault) {
         {"no record", false, {}, {"Main", ""}, 1},
     };
     for (const Case& c : kCases) {
-        Ember::JsonSaveModel::DeleteSlot(1);
-        Ember::JsonSaveModel::CreateSlot(1);
+        data.Saves().DeleteSlot(1);
+        data.Saves().CreateSlot(1);
         if (c.writeRecord) {
             Ember::ViewData record(1);
             record.data = c.saved;
-            ASSERT_TRUE(record.Save());
+            ASSERT_TRUE(record.Save(data.Store()));
         }
         GameDefaults::Set(true, 1);
         engine.Scenes().UnloadAll();
@@ -202,7 +202,7 @@ TEST_F(ViewMainTest, ContinuedGameRestoresThePairOrFallsBackToTheDefault) {
         Platform::LogCapture log;
         main->Init();
         EXPECT_EQ(store->GetViewIDs(), c.expected) << c.name;
-        EXPECT_EQ(SavedViews(1), c.expected) << c.name;
+        EXPECT_EQ(SavedViews(data.Store(), 1), c.expected) << c.name;
         EXPECT_EQ(log.Count("ViewMain > "), c.warnings) << c.name;
         EXPECT_TRUE(Active(c.expected.item1)) << c.name;
     }

@@ -13,7 +13,7 @@
 #include "app/save/JsonSaveModel.h"
 #include "app/save/SaveGraphJson.h"
 #include "game/flags/DefaultFlag.h"
-#include "platform/files/Files.h"
+#include "platform/files/DataStore.h"
 #include "tests/Fixtures.h"
 
 namespace {
@@ -48,14 +48,13 @@ TEST(DefaultFlag, EveryCallGivesANewDictionary) {
 
 TEST(DefaultFlag, NewGameRecordIsTheReferenceRecord) {
     const std::string dataFolder = std::filesystem::temp_directory_path() / ("tworooms-defaults-" + std::to_string(getpid()));
-    const std::string previous = Platform::Files::DataFolder();
-    Platform::Files::SetDataFolder(dataFolder);
-    Ember::JsonSaveModel::CreateSlot(1);
+    Platform::DataStore store;
+    store.SetDataFolder(dataFolder);
+    Ember::JsonSaveModel(store).CreateSlot(1);
     Ember::FlagData record(1);
     record.data = std::make_shared<Ember::FlagDictionary>(Quince::DefaultFlag().GetDictionary());
-    ASSERT_TRUE(record.Save());
+    ASSERT_TRUE(record.Save(store));
     const std::string saved = ReadFile(dataFolder + "/SaveData/1/FlagData.json");
-    Platform::Files::SetDataFolder(previous);
     std::filesystem::remove_all(dataFolder);
     EXPECT_TRUE(saved == Fixtures::Read("nrbf/flags_default.json")) << "the record differs from flags_default.json";
 }

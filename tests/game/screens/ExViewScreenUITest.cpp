@@ -116,7 +116,7 @@ TEST(ExViewScreenUITest, AContinuedGameInACloseUpStartsWithoutTheFigure) {
     ScreenRoom room;
     Ember::ViewData saved(1);
     saved.data = Ember::StringPair{"Drawer", "Desk"};
-    saved.Save();
+    saved.Save(room.data.Store());
     EG::GameDefaults::Set(true, 1);
     room.Init();
     EXPECT_TRUE(room.View("Drawer")->ActiveSelf());

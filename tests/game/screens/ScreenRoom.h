@@ -39,10 +39,10 @@ using Platform::SceneObject;
 class ScreenRoom {
 public:
     explicit ScreenRoom(const std::string& language = "en", const std::string& sceneName = "ScreenScene")
-        : engine(AppTest::ServicesWith(output, language)) {
+        : engine(AppTest::ServicesWith(output, language, data.Shared())) {
         EG::GameDefaults::Set(false, 1);
         EG::Sync::onSync = false;
-        Ember::JsonSaveModel::CreateSlot(1);
+        data.Saves().CreateSlot(1);
         auto built = std::make_unique<Platform::Scene>(sceneName);
         SceneObject* layer = built->CreateRoot("Layer");
         layer->AddComponent<Platform::Canvas>();

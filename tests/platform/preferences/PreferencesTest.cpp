@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/Files.h"
+#include "platform/files/DataStore.h"
 #include "platform/preferences/Preferences.h"
 #include "testkit/platform/FaultyFileSystem.h"
 
@@ -28,24 +28,22 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
-    ~PreferencesTest() override {
-        Platform::Files::Install(nullptr);
-        fs::remove_all(folder_);
-    }
+    ~PreferencesTest() override { fs::remove_all(folder_); }
     std::string File() const { return (folder_ / "Preferences.json").string(); }
 
     fs::path folder_;
+    Platform::DataStore store_;
 };
 
 TEST_F(PreferencesTest, AFullDiskLeavesTheFileAsItWasAndTheValuesWaitInMemory) {
-    Preferences prefs(File());
+    Preferences prefs(store_.System(), File());
     prefs.SetInt("Mute", 1);
     prefs.SetFloat("Volume", 0.25f);
     const std::string saved = ReadAll(File());
     ASSERT_NE(saved.find("\"Mute\":1"), std::string::npos) << saved;
 
-    Platform::FaultyFileSystem disk(Platform::Files::Installed());
-    Platform::Files::Install(&disk);
+    Platform::FaultyFileSystem disk(store_.Installed());
+    store_.Install(&disk);
     disk.FailWritesAfter(0);
     prefs.SetInt("Mute", 0);
     prefs.DeleteKey("Volume");
@@ -59,8 +57,8 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheFileAsItWasAndTheValuesWaitInMemory) {
     disk.Heal();
     EXPECT_TRUE(prefs.RetrySave());
     EXPECT_FALSE(prefs.HasUnsavedValues());
-    Platform::Files::Install(nullptr);
-    Preferences again(File());
+    store_.Install(nullptr);
+    Preferences again(store_.System(), File());
     EXPECT_EQ(again.GetInt("Mute", -1), 0);
     EXPECT_FALSE(again.HasKey("Volume"));
 }
@@ -96,7 +94,7 @@ TEST_F(PreferencesTest, HostileFilesAreReadSafely) {
         SCOPED_TRACE(c.what);
         fs::remove_all(File());
         c.make(File());
-        const Preferences prefs(File());
+        const Preferences prefs(store_.System(), File());
         c.check(prefs);
     }
 }
