@@ -67,6 +67,14 @@ TEST(SolverGraph, APlaceReachedByWalkingWithAnItemStandsInForThePlaceWithNothing
     const int kept = Reach(graph, holding, "slot", "p1", "desk, holding Coin");
     graph.Add(kept, "right", "1", "p1", "shelf, holding Coin", false, "shelf", explore);
     EXPECT_TRUE(explore);
+    // A walk standing in for a place with nothing held that is never reached (the tap
+    // with the coin held led elsewhere than without it) is explored after all.
+    const int odd = graph.Add(holding, "zone", "1", "p0", "box, holding Coin", false, "box", explore);
+    EXPECT_FALSE(explore);
+    EXPECT_EQ(graph.TakeOrphans(), std::vector<int>{odd});
+    EXPECT_TRUE(graph.Nodes()[static_cast<size_t>(odd)].expanded);
+    EXPECT_EQ(graph.PlayedPathTo(odd).size(), 2u);  // the coin, then the zone
+    EXPECT_TRUE(graph.TakeOrphans().empty());
 }
 
 TEST(SolverGraph, ATapLeftOutWithAnItemHeldLeadsWhereItLedWithNothingHeldTheItemStillHeld) {
@@ -104,6 +112,42 @@ TEST(SolverGraph, ATapLeftOutWithAnItemHeldLeadsWhereItLedWithNothingHeldTheItem
     const int unexplored = Reach(graph, desk, "far", p0, "room 1, view Far");
     graph.AddKnown(held, unexplored, "Coin");
     EXPECT_EQ(graph.ResolveKnown(), 1);
+}
+
+TEST(SolverGraph, TheShortestWayGoesOnOnlyFromTheVeryStateEachTapWasPlayedIn) {
+    // The kitchen is one node whether the hidden room stands at the desk or the shelf;
+    // its taps were played with the shelf behind it, so switching back from the kitchen
+    // reached by switching at the desk is no way to the shelf.
+    StateGraph graph;
+    bool explore = false;
+    auto reach = [&](int from, const std::string& move, const std::string& progress, const std::string& position,
+                     const std::string& concrete, bool cleared = false) {
+        return graph.Add(from, move, "1", progress, position, cleared, {}, explore, concrete);
+    };
+    const int desk = reach(-1, "", "p0", "room 1, view Desk", "desk");
+    const int shelf = reach(desk, "right", "p0", "room 1, view Shelf", "shelf");
+    const int kitchen = reach(shelf, "switch", "p0", "room 2, view Kitchen", "kitchen, shelf behind");
+    reach(desk, "switch", "p0", "room 2, view Kitchen", "kitchen, desk behind");
+    const int cooked = reach(kitchen, "oven", "p1", "room 2, view Kitchen", "cooked, shelf behind");
+    const int shelfCooked = reach(cooked, "switch", "p1", "room 1, view Shelf", "shelf, cooked");
+    const int end = reach(shelfCooked, "door", "", "the goal", "", true);
+
+    const auto parents = graph.ShortestParents();
+    std::vector<std::string> taps;
+    for (const Edge& edge : graph.PathTo(end, parents)) taps.push_back(graph.Move(edge.move));
+    EXPECT_EQ(taps, (std::vector<std::string>{"right", "switch", "oven", "switch", "door"}));
+    // Without the digests every tap counts from every state of its node: one tap shorter.
+    StateGraph loose;
+    const int d = Reach(loose, -1, "", "p0", "room 1, view Desk");
+    const int s2 = Reach(loose, d, "right", "p0", "room 1, view Shelf");
+    const int k = Reach(loose, s2, "switch", "p0", "room 2, view Kitchen");
+    Reach(loose, d, "switch", "p0", "room 2, view Kitchen");
+    const int c = Reach(loose, k, "oven", "p1", "room 2, view Kitchen");
+    const int sc = Reach(loose, c, "switch", "p1", "room 1, view Shelf");
+    const int e = Reach(loose, sc, "door", "", "the goal", true);
+    EXPECT_EQ(loose.PathTo(e, loose.ShortestParents()).size(), 4u);
+    // The taps its explorer played lead to each state as it was explored.
+    EXPECT_EQ(graph.PlayedPathTo(shelfCooked).size(), 4u);
 }
 
 TEST(SolverInputs, AKeypadKeepsOnlyTheLongestEndOfItsInputThatBeginsACode) {

@@ -6,9 +6,9 @@
 #       pedestal keeps the coin for good (a needed item consumed by the wrong gimmick,
 #       which no abstraction may hide): the solver must fail with that soft-lock, and
 #       the shortest tap sequence into it must end by setting the coin on the pedestal
-#   solve_check.sh story SOLVER GAME CONTENT WORK SETUP ROOM   the story from a
-#       checkpoint setup, tapping in room ROOM only: the ending is reachable, no
-#       soft-lock, and the walkthrough passes as a scenario
+#   solve_check.sh story SOLVER GAME CONTENT WORK SETUP [ROOM]   the story from a
+#       checkpoint setup, tapping in both rooms (in room ROOM only when given): the
+#       ending is reachable, no soft-lock, and the walkthrough passes as a scenario
 set -euo pipefail
 mode=$1 solver=$2 game=$3 content=$4 work=$5 setup=${6:-} room=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -43,11 +43,13 @@ case "$mode" in
     "$game" --headless --content "$work/content" --data-dir "$work/data" --script "$first"
     ;;
   story)
-    "$solver" --setup "$here/$setup" --room "$room" --jobs 2 --walkthrough "$work/walkthrough.scn" \
+    rooms=()
+    [ -n "$room" ] && rooms=(--room "$room")
+    "$solver" --setup "$here/$setup" "${rooms[@]}" --jobs 2 --walkthrough "$work/walkthrough.scn" \
       --softlocks "$work/softlocks" | tee "$work/solve.txt"
     grep -q "^the ending is reachable" "$work/solve.txt"
     grep -q "^soft-locks: 0 " "$work/solve.txt"
     "$game" --headless --data-dir "$work/data" --script "$work/walkthrough.scn"
     ;;
-  *) echo "usage: solve_check.sh clean|planted|story SOLVER GAME CONTENT WORK [SETUP ROOM]" >&2; exit 2 ;;
+  *) echo "usage: solve_check.sh clean|planted|story SOLVER GAME CONTENT WORK [SETUP [ROOM]]" >&2; exit 2 ;;
 esac

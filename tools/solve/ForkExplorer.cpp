@@ -29,10 +29,15 @@ namespace Solve {
 namespace {
 
 constexpr size_t kMaxMessage = 1 << 20;
-// Forks one process keeps running before it waits for one of them.
+// Forks one process keeps running before it waits for one of them: two in the
+// first forks of a chain (so that about `jobs` chains play at once), one further on,
+// so that the processes alive stay a few chains, not a tree that doubles at every tap.
 constexpr int kChildrenAhead = 2;
 // A dial is stepped at most this many times looking for a compared value.
 constexpr int kMaxDialSteps = 40;
+// Forks deeper than this in a chain do not explore the new state they reach: the
+// coordinator has it replayed from the start process later (see ForkExplorer.h).
+constexpr int kMaxChain = 32;
 
 bool Send(int socket, const std::string& message) {
     return ::send(socket, message.data(), message.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(message.size());
@@ -76,7 +81,8 @@ sockaddr_un AddressFor(pid_t coordinator) {
 class GameSide {
 public:
     GameSide(pid_t coordinator, sem_t* turns, Platform::ScenarioRunner& runner, const ExploreSettings& settings)
-        : coordinator_(coordinator), turns_(turns), probe_(runner) {
+        : coordinator_(coordinator), turns_(turns), jobs_(settings.jobs), probe_(runner) {
+        while ((1 << branching_) < jobs_) ++branching_;
         probe_.KeepToRoom(settings.onlyRoom);
         probe_.SetGoal(settings.goal);
     }
@@ -108,7 +114,8 @@ public:
         }
         for (const std::string& path : probe_.TappedGimmicks()) Send(socket_, "G\t" + path);
         int id = -1;
-        if (Report(-1, nullptr, "", "0", id)) Explore(id, 1);
+        if (Report(-1, nullptr, "", "0", 1, id)) Explore(id, 1);
+        ExploreLeftStates();
     }
 
 private:
@@ -127,8 +134,8 @@ private:
     void GiveTurn() { ::sem_post(turns_); }
 
     // Sends the state reached; true when this process is to explore from it.
-    bool Report(int from, const GameState* before, const std::string& path, const std::string& frames, int& id,
-                bool usedSelection = true) {
+    bool Report(int from, const GameState* before, const std::string& path, const std::string& frames, int depth,
+                int& id, bool usedSelection = true) {
         const GameState state = probe_.Read();
         if (!state.inGame && !state.cleared) return false;  // left for the title: no state of the game
         // Walking while holding an item leads where walking first and picking the
@@ -142,20 +149,97 @@ private:
         }
         std::ostringstream message;
         message << "S\t" << from << '\t' << (state.cleared ? 1 : 0) << '\t' << frames << '\t' << path << '\t'
-                << state.progress << '\t' << state.position << '\t' << standIn << '\t' << (usedSelection ? 1 : 0);
+                << state.progress << '\t' << state.position << '\t' << standIn << '\t' << (usedSelection ? 1 : 0) << '\t' << depth << '\t'
+                << probe_.Concrete();
         std::string reply;
         if (!Send(socket_, message.str()) || Receive(socket_, reply) != 1) _exit(3);
         const auto fields = Fields(reply);
         if (fields.size() < 2) _exit(3);
         id = std::stoi(fields[0]);
-        // The taps whose outcome with the item held is known from the same place with
-        // nothing held (they never asked for the selection there).
+        TakeSkips(fields);
+        return fields[1] == "1" && !state.cleared;
+    }
+
+    // The taps whose outcome with the item held is known from the same place with
+    // nothing held (they never asked for the selection there), from a reply's third field.
+    void TakeSkips(const std::vector<std::string>& fields) {
         skip_.clear();
         if (fields.size() > 2) {
             std::istringstream paths(fields[2]);
             for (std::string skipped; std::getline(paths, skipped, '\n');) skip_.insert(skipped);
         }
-        return fields[1] == "1" && !state.cleared;
+    }
+
+    // The start process, once its own search is done: the states that forks too deep
+    // in a chain left unexplored (and walks standing in for no place) are each replayed
+    // in a fork of it (the taps played to reach them), checked to be the state
+    // recorded, and explored from there.
+    void ExploreLeftStates() {
+        const int most = std::max(2, jobs_);
+        GiveTurn();  // the replaying forks take the turns from here on
+        std::vector<std::pair<pid_t, std::string>> running;
+        while (true) {
+            std::string reply;
+            if (static_cast<int>(running.size()) < most) {
+                if (!Send(socket_, "Q") || Receive(socket_, reply) != 1) _exit(3);
+                const auto fields = Fields(reply);
+                if (fields.size() >= 2 && fields[0] == "N") {
+                    const int node = std::stoi(fields[1]);
+                    std::vector<std::string> path;
+                    std::istringstream taps(fields.size() > 2 ? fields[2] : std::string());
+                    for (std::string tap; std::getline(taps, tap, '\n');) path.push_back(tap);
+                    std::fflush(nullptr);
+                    const pid_t child = ::fork();
+                    if (child == 0) {
+                        DieWithParent();
+                        ::close(socket_);
+                        if (!Connect()) _exit(3);
+                        TakeTurn();
+                        // One chain each: `jobs` of them run at once.
+                        if (Replay(node, path)) Explore(node, branching_ + 1);
+                        GiveTurn();
+                        _exit(0);
+                    }
+                    if (child > 0) running.emplace_back(child, "replaying state " + fields[1]);
+                    continue;
+                }
+            }
+            if (running.empty()) return;
+            // Asks again now and then: the running forks may leave states meanwhile.
+            int status = 0;
+            const pid_t ended = ::waitpid(-1, &status, WNOHANG);
+            if (ended > 0)
+                Ended(0, running, ended, status);
+            else
+                ::usleep(20000);
+        }
+    }
+
+    // Plays `path` (object paths, "*k" for a tap repeated k times) from the start and
+    // asks the coordinator whether the state reached is `node`'s.
+    bool Replay(int node, const std::vector<std::string>& path) {
+        for (const std::string& step : path) {
+            const size_t star = step.rfind('*');
+            const std::string target = step.substr(0, star);
+            const int times = star == std::string::npos ? 1 : std::stoi(step.substr(star + 1));
+            for (int t = 0; t < times; ++t) {
+                const auto moves = probe_.Moves();
+                auto move = std::find_if(moves.begin(), moves.end(), [&](const TapMove& m) { return m.path == target; });
+                if (move == moves.end()) {
+                    Send(socket_, "C\t" + std::to_string(node) + "\treplay\tthe tap " + target + " was not there");
+                    return false;
+                }
+                probe_.Play(*move);
+            }
+        }
+        const GameState state = probe_.Read();
+        std::string reply;
+        if (!Send(socket_, "R\t" + std::to_string(node) + "\t" + state.progress + "\t" + state.position) ||
+            Receive(socket_, reply) != 1)
+            _exit(3);
+        const auto fields = Fields(reply);
+        TakeSkips(fields);
+        return !fields.empty() && fields[0] == "1";
     }
 
     // The taps of the item strip come last: by then the other taps of the place have
@@ -172,7 +256,8 @@ private:
         skip_.clear();
         // Spent items are not picked up: nothing they could be used on is left.
         const auto spent = probe_.SpentItemTaps(live_);
-        int spentLeft = 0;
+        const auto idleWears = probe_.IdleWearTaps(live_);
+        int spentLeft = 0, wearsLeft = 0;
         std::vector<std::pair<pid_t, std::string>> running;
         for (const TapMove& move : StripLast(probe_.Moves())) {
             if (skip.count(move.path)) continue;
@@ -180,7 +265,12 @@ private:
                 ++spentLeft;
                 continue;
             }
-            if (static_cast<int>(running.size()) >= kChildrenAhead) WaitForOne(node, running);
+            // Putting on a look nothing reads: one tap takes it off again, giving it back.
+            if (idleWears.count(move.path)) {
+                ++wearsLeft;
+                continue;
+            }
+            if (static_cast<int>(running.size()) >= (depth <= branching_ ? kChildrenAhead : 1)) WaitForOne(node, running);
             std::fflush(nullptr);
             const pid_t child = ::fork();
             if (child < 0) {
@@ -203,14 +293,14 @@ private:
                     StepToComparedValue(node, here, move, dial, flagsBefore.at(dial), std::to_string(frames), depth,
                                         used);
                 int id = -1;
-                if (Report(node, &here, move.path, std::to_string(frames), id, used)) Explore(id, depth + 1);
+                if (Report(node, &here, move.path, std::to_string(frames), depth + 1, id, used)) Explore(id, depth + 1);
                 GiveTurn();
                 _exit(0);
             }
             running.emplace_back(child, move.path);
         }
         while (!running.empty()) WaitForOne(node, running);
-        Send(socket_, "D\t" + std::to_string(depth) + "\t" + std::to_string(spentLeft));
+        Send(socket_, "D\t" + std::to_string(depth) + "\t" + std::to_string(spentLeft) + "\t" + std::to_string(wearsLeft));
     }
 
     // The dial whose flag alone the last tap changed, to a value no closed lock
@@ -250,7 +340,7 @@ private:
                 // On while the step only turned the dial to another value no lock compares.
                 if (SteppedDial(flags, items) == dial) continue;
                 int id = -1;
-                if (Report(node, &here, move.path + "*" + std::to_string(taps), frames, id, used))
+                if (Report(node, &here, move.path + "*" + std::to_string(taps), frames, depth + 1, id, used))
                     Explore(id, depth + 1);
                 break;
             }
@@ -269,6 +359,11 @@ private:
         while ((ended = ::waitpid(-1, &status, 0)) < 0 && errno == EINTR) {
         }
         TakeTurn();
+        Ended(node, running, ended, status);
+    }
+
+    // Takes a fork that ended off `running`, and reports it when it did not end well.
+    void Ended(int node, std::vector<std::pair<pid_t, std::string>>& running, pid_t ended, int status) {
         auto it = std::find_if(running.begin(), running.end(), [ended](const auto& r) { return r.first == ended; });
         if (it == running.end()) return;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -280,6 +375,8 @@ private:
 
     pid_t coordinator_;
     sem_t* turns_;
+    int jobs_;
+    int branching_ = 0;  // forks of a chain that keep two children running
     int socket_ = -1;
     GameProbe probe_;
     InputFlags inputs_;
@@ -302,10 +399,16 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
         bool explore = false;
         const int from = std::stoi(fields[1]);
         const int id = graph.Add(from, fields[4], fields[3], fields[5], fields[6], fields[2] == "1",
-                                 fields.size() > 7 ? fields[7] : std::string(), explore);
+                                 fields.size() > 7 ? fields[7] : std::string(), explore,
+                                 fields.size() > 10 ? fields[10] : std::string());
         if (from >= 0) taps_[from][fields[4]] = {fields.size() <= 8 || fields[8] != "0", id};
         if (explore && static_cast<int>(graph.Nodes().size()) > settings_.maxNodes) {
             stats.truncated = true;
+            explore = false;
+        }
+        // Too deep a chain of forks: the start process replays it later.
+        if (explore && fields.size() > 9 && std::stoi(fields[9]) > kMaxChain) {
+            left_.push_back(id);
             explore = false;
         }
         std::string skipped;
@@ -318,17 +421,50 @@ bool ForkExplorer::Handle(int connection, StateGraph& graph, ExploreStats& stats
             std::fprintf(stderr, "solve: %ld taps, %zu states, %zu progress states\n", stats.taps, graph.Nodes().size(),
                          graph.Progresses().size());
         Send(connection, std::to_string(id) + "\t" + (explore ? "1" : "0"));
+    } else if (fields[0] == "Q") {
+        Send(connection, NextLeftState(graph, stats));
+    } else if (fields[0] == "R" && fields.size() >= 4) {
+        const int node = std::stoi(fields[1]);
+        const Node& left = graph.Nodes()[static_cast<size_t>(node)];
+        if (graph.Progresses()[static_cast<size_t>(left.progress)] != fields[2] || left.position != fields[3]) {
+            stats.crashes.push_back("replaying state " + fields[1] + " reached another state: " + fields[3]);
+            Send(connection, "0");
+        } else {
+            Send(connection, "1\t" + fields[1] + "\t" + KnownWithNothingHeld(node, graph, stats));
+        }
     } else if (fields[0] == "C" && fields.size() >= 4) {
         stats.crashes.push_back("after state " + fields[1] + ", tap " + fields[2] + ": " + fields[3]);
     } else if (fields[0] == "G" && fields.size() == 2) {
         stats.gimmicks.push_back(fields[1]);
-    } else if (fields[0] == "D" && fields.size() == 3) {
+    } else if (fields[0] == "D" && fields.size() == 4) {
         stats.deepest = std::max(stats.deepest, std::stoi(fields[1]));
         stats.spentTaps += std::stol(fields[2]);
+        stats.wearTaps += std::stol(fields[3]);
     } else if (fields[0] == "F") {
         why = fields.size() > 1 ? fields[1] : "the game did not start";
     }
     return true;
+}
+
+std::string ForkExplorer::NextLeftState(StateGraph& graph, ExploreStats& stats) {
+    // Nothing left: the places standing in for ones never reached are explored after all.
+    if (left_.empty() && !stats.truncated)
+        for (int orphan : graph.TakeOrphans()) {
+            left_.push_back(orphan);
+            ++stats.orphans;
+        }
+    if (left_.empty() || stats.truncated) return "W";
+    const int node = left_.front();
+    left_.pop_front();
+    std::string path;
+    for (const Edge& edge : graph.PlayedPathTo(node)) {
+        path += (path.empty() ? "" : "\n") + graph.Move(edge.move);
+        const std::string& move = graph.Move(edge.move);
+        const size_t star = move.rfind('*');
+        stats.replayedTaps += star == std::string::npos ? 1 : std::stol(move.substr(star + 1));
+    }
+    ++stats.replayed;
+    return "N\t" + std::to_string(node) + "\t" + path;
 }
 
 std::string ForkExplorer::KnownWithNothingHeld(int node, StateGraph& graph, ExploreStats& stats) {

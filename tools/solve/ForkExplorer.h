@@ -6,6 +6,7 @@
 // known state ends. Up to `jobs` processes play at once; the coordinating process
 // (the caller) keeps the graph of states and answers "explore it or not" to each
 // process over a connection of its own.
+#include <deque>
 #include <functional>
 #include <set>
 #include <unordered_map>
@@ -28,8 +29,12 @@ struct ExploreStats {
     long taps = 0;        // taps tried
     long knownTaps = 0;   // taps left out with an item held: known from the place with nothing held
     int unresolvedKnown = 0;
-    long spentTaps = 0;   // taps that would have picked up a spent item, left out  // of those, the ones whose place was never explored
+    long spentTaps = 0;   // taps that would have picked up a spent item, left out
+    long wearTaps = 0;    // taps that would have put on a look nothing reads, left out
     int deepest = 0;      // longest chain of forks alive at once
+    int replayed = 0;     // states left by a chain grown too deep, replayed from the start
+    long replayedTaps = 0;
+    int orphans = 0;      // places reached walking with an item held, explored after all
     bool truncated = false;
     std::vector<std::string> crashes;  // taps after which the game process died
     std::set<std::string> tapped;      // every object path tapped in some state
@@ -61,6 +66,9 @@ private:
     // For a place with an item held: the taps (one per line) that asked for no selection
     // in the same place with nothing held; their outcomes are added to the graph as known.
     std::string KnownWithNothingHeld(int node, StateGraph& graph, ExploreStats& stats);
+    // The reply to the start process asking for a state left unexplored: "N", its node
+    // and the taps that reached it (one per line), or "W" when there is none.
+    std::string NextLeftState(StateGraph& graph, ExploreStats& stats);
 
     struct TapOutcome {
         bool usedSelection = true;
@@ -69,6 +77,8 @@ private:
     ExploreSettings settings_;
     // Per node, the outcome of each tap tried from it (by object path, "*k" when repeated).
     std::unordered_map<int, std::unordered_map<std::string, TapOutcome>> taps_;
+    std::deque<int> left_;     // states a chain too deep reached, to be replayed
+
 };
 
 }  // namespace Solve

@@ -1,6 +1,8 @@
 #include "tools/solve/GameProbe.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <variant>
 
 #include "app/scene/SceneToucher.h"
@@ -16,6 +18,7 @@
 #include "core/main/EscGameMain.h"
 #include "core/main/GameToucher.h"
 #include "core/views/ViewMain.h"
+#include "game/player/Player.h"
 #include "game/room/RoomSceneInit.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -182,6 +185,26 @@ std::string GameProbe::HeldItems() const {
     return held;
 }
 
+std::string GameProbe::Concrete() const {
+    Platform::Engine* engine = runner_.GetEngine();
+    if (!engine) return {};
+    std::string text;
+    for (const auto& [key, value] : RawFlags()) text += key + "=" + value + ";";
+    for (const Room& room : Rooms(*engine)) {
+        GameState place;
+        PlaceIn(*room.main, place);
+        text += "\n" + place.position + (room.init && room.init->RoomIsActive() ? " shown" : "") + ":";
+        if (EG::ItemMain* items = room.main->GetItemMain())
+            for (EG::ItemUnit* unit : items->GetOwnItems()) {
+                const int32_t* amount = unit ? items->GetItemList().Find(unit) : nullptr;
+                if (unit) text += unit->GetUnitID() + ":" + std::to_string(amount ? *amount : 0) + ",";
+            }
+    }
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016zx", std::hash<std::string>{}(text));
+    return digest;
+}
+
 std::vector<TapMove> GameProbe::Moves() const {
     std::vector<TapMove> moves;
     Platform::Engine* engine = runner_.GetEngine();
@@ -210,6 +233,26 @@ std::map<std::string, std::string> GameProbe::SpentItemTaps(const LiveGimmicks& 
         const std::string scene = room.main->GetObject()->GetScene()->Name() + ":/";
         for (const std::string& item : live.Spent(*items))
             if (EG::ItemUnit* unit = items->GetUnit(item)) taps[scene + unit->GetObject()->Path()] = item;
+    }
+    return taps;
+}
+
+std::set<std::string> GameProbe::IdleWearTaps(const LiveGimmicks& live) const {
+    std::set<std::string> taps;
+    Platform::Engine* engine = runner_.GetEngine();
+    if (!engine) return taps;
+    for (const Room& room : Rooms(*engine)) {
+        EG::ItemMain* items = room.main->GetItemMain();
+        const std::string held = items ? items->GetSelectItemId() : std::string();
+        if (held.empty() || Quince::Player::WearableIndex(held) < 0) continue;
+        Platform::Scene* scene = room.main->GetObject()->GetScene();
+        for (Quince::Player* player : scene->FindComponents<Quince::Player>(true)) {
+            const EG::FlagID& flag = player->playerEquipmentFlagID;
+            // Worn already (the tap takes it off), or refused: played as it is.
+            if (!flag.ReadString().empty() || (flag.GetID() == Quince::Player::kFirstPlayerFlag && held == "EnergyDrink"))
+                continue;
+            if (!live.WearingMattersFor(held, flag.GetID())) taps.insert(scene->Name() + ":/" + player->GetObject()->Path());
+        }
     }
     return taps;
 }

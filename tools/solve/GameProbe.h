@@ -3,6 +3,7 @@
 // both rooms as their save records hold it, the taps a finger could make now, and a
 // tap played until the game is idle again.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,18 @@ public:
     // Room 1's flags (shared by both rooms) as they are, and both rooms' held items.
     std::map<std::string, std::string> RawFlags() const;
     std::string HeldItems() const;
+    // A digest of the game's whole state as the graph does not abstract it: every flag as
+    // it is, both rooms' items in strip order, views, selections and open details.
+    std::string Concrete() const;
     // Every element a finger could tap now, nothing covering its centre (the advert
     // banner left out: it does nothing in play).
     std::vector<TapMove> Moves() const;
     // The taps on the item strip that pick up a spent item (see LiveGimmicks), and the
     // items, by path.
     std::map<std::string, std::string> SpentItemTaps(const LiveGimmicks& live) const;
+    // The taps on a player that would now put on the item held where wearing it can
+    // matter to nothing (LiveGimmicks::WearingMattersFor).
+    std::set<std::string> IdleWearTaps(const LiveGimmicks& live) const;
     // The objects of the rooms that carry a gimmick a finger works (not locks, time
     // lags, flag-driven visibility, flag inputs or movies, which other gimmicks run).
     std::vector<std::string> TappedGimmicks() const;

@@ -11,6 +11,7 @@
 #include "core/gimmicks/GimmickPost.h"
 #include "core/gimmicks/GimmickPre.h"
 #include "core/gimmicks/ItemObtainGimmick.h"
+#include "core/gimmicks/PagerGimmick.h"
 #include "core/gimmicks/RemoveGimmick.h"
 #include "core/gimmicks/UnlockerGimmick.h"
 #include "core/hints/HintUnit.h"
@@ -19,7 +20,11 @@
 #include "core/items/ItemUnit.h"
 #include "core/main/EscGameMain.h"
 #include "game/gimmicks/ConnectionHoleGimmick.h"
+#include "game/gimmicks/ExitDoor2Gimmick.h"
+#include "game/gimmicks/FenceGimmick.h"
+#include "game/gimmicks/SignBoardGimmick.h"
 #include "game/gimmicks/VendingMachineGimmick.h"
+#include "game/gimmicks/WallRackGimmick.h"
 #include "game/player/Player.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/engine/Engine.h"
@@ -41,6 +46,14 @@ void AddCompared(const EG::FlagEqualListGroup& list, std::set<std::string>& comp
         for (const EG::FlagID* flag : {&group.valueBoolL, &group.flagBoolL, &group.valueStringL, &group.flagStringL,
                                        &group.lengthStringL, &group.flagBoolR, &group.flagStringR})
             if (flag->DefinedID()) compared.insert(flag->GetID());
+}
+
+// The gimmicks that read each flag a condition list compares.
+void AddReaders(const EG::FlagEqualListGroup& list, const EG::BaseGimmick* by,
+                std::multimap<std::string, const EG::BaseGimmick*>& readers) {
+    std::set<std::string> flags;
+    AddCompared(list, flags);
+    for (const std::string& flag : flags) readers.emplace(flag, by);
 }
 
 // The flags effect lists write, as "key=T" / "key=F" (a flag copied from another: both).
@@ -85,11 +98,13 @@ void LiveGimmicks::Gather(Platform::Engine& engine) {
             if (auto* unlocker = dynamic_cast<EG::UnlockerGimmick*>(gimmick)) {
                 for (const EG::ItemID& item : unlocker->itemUseGroups.GetIDsList()) askers_.emplace(item.GetID(), unlocker);
                 AddComparers(unlocker->flagEquals, unlocker, comparers);
+                AddReaders(unlocker->flagEquals, unlocker, readers_);
             }
             if (auto* vending = dynamic_cast<Quince::VendingMachineGimmick*>(gimmick))
                 askers_.emplace(vending->coinItemID.GetID(), vending);
             if (auto* shown = dynamic_cast<EG::FlagActiveGimmick*>(gimmick)) {
                 AddComparers(shown->factorFlags, shown, comparers);
+                AddReaders(shown->factorFlags, shown, readers_);
                 AddCompared(shown->factorFlags, compared_);
             }
             if (auto* unlocker = dynamic_cast<EG::UnlockerGimmick*>(gimmick)) AddCompared(unlocker->flagEquals, compared_);
@@ -103,11 +118,18 @@ void LiveGimmicks::Gather(Platform::Engine& engine) {
             if (lock->useItem)
                 for (const EG::ItemID& item : lock->notSelectItemGroup.GetIDsList()) askers_.emplace(item.GetID(), owner);
             if (lock->useFlag) AddComparers(lock->abortFlagEqualGroup, owner, comparers);
+            if (lock->useFlag) AddReaders(lock->abortFlagEqualGroup, owner, readers_);
             AddCompared(lock->abortFlagEqualGroup, compared_);
         }
         for (Platform::Component* component : scene->FindComponents<Platform::Component>(true)) NoteWriter(*component);
-        for (EG::GimmickPre* pre : scene->FindComponents<EG::GimmickPre>(true)) AddWrites(pre->flagLists, written_);
-        for (EG::GimmickPost* post : scene->FindComponents<EG::GimmickPost>(true)) AddWrites(post->flagLists, written_);
+        for (EG::GimmickPre* pre : scene->FindComponents<EG::GimmickPre>(true)) {
+            AddWrites(pre->flagLists, written_);
+            AddWrites(pre->flagLists, effectWritten_);
+        }
+        for (EG::GimmickPost* post : scene->FindComponents<EG::GimmickPost>(true)) {
+            AddWrites(post->flagLists, written_);
+            AddWrites(post->flagLists, effectWritten_);
+        }
         for (Quince::Player* player : scene->FindComponents<Quince::Player>(true))
             wearers_.push_back(player->playerEquipmentFlagID.GetID());
         for (EG::HintUnit* hint : scene->FindComponents<EG::HintUnit>(true)) AddCompared(hint->flag, compared_);
@@ -139,10 +161,16 @@ void LiveGimmicks::Gather(Platform::Engine& engine) {
         if (!back) holeKeeps_.insert(item);
     // What compares a wearer's flag, or names it in its fields (and may read it in code).
     for (const std::string& flag : wearers_) {
-        for (const EG::BaseGimmick* by : comparers[flag]) wearerComparers_.push_back(by);
+        for (const EG::BaseGimmick* by : comparers[flag]) {
+            wearerComparers_.push_back(by);
+            comparersOf_.emplace(flag, by);
+        }
         auto [from, to] = givers_.equal_range(flag);
         for (auto at = from; at != to; ++at)
-            if (!dynamic_cast<const Quince::Player*>(at->second)) wearerComparers_.push_back(at->second);
+            if (!dynamic_cast<const Quince::Player*>(at->second)) {
+                wearerComparers_.push_back(at->second);
+                comparersOf_.emplace(flag, at->second);
+            }
     }
 }
 
@@ -226,11 +254,27 @@ bool LiveGimmicks::WritesNothingNew(const EG::FlagEqualListGroup& list) const {
     return true;
 }
 
-bool LiveGimmicks::IsSpentButton(const EG::BaseGimmick& gimmick) const {
+bool LiveGimmicks::IsSpentButton(const EG::BaseGimmick& gimmick, int depth) const {
     const auto* button = dynamic_cast<const EG::ButtonGimmick*>(&gimmick);
     if (!button || typeid(*button) != typeid(EG::ButtonGimmick) || button->TouchAction) return false;
-    const Platform::SceneObject& object = *gimmick.GetObject();
-    if (object.GetComponents<EG::BaseGimmick>().size() != 1) return false;
+    return gimmick.GetObject()->GetComponents<EG::BaseGimmick>().size() == 1 && EffectsSpent(*gimmick.GetObject(), depth);
+}
+
+bool LiveGimmicks::EffectsSpent(const Platform::SceneObject& object, int depth) const {
+    // Buttons a spent button runs must be spent too (a chain of them, not a loop).
+    constexpr int kMostRun = 8;
+    auto allSpent = [&](const std::vector<EG::BaseGimmick*>& run) {
+        if (depth >= kMostRun) return false;
+        for (const EG::BaseGimmick* other : run)
+            if (!other || !IsSpentButton(*other, depth + 1)) return false;
+        return true;
+    };
+    // Unlockers tried that are open for good.
+    auto allOpen = [&](const std::vector<EG::UnlockerGimmick*>& unlockers) {
+        for (const EG::UnlockerGimmick* unlocker : unlockers)
+            if (!unlocker || LiveByKind(*unlocker)) return false;
+        return true;
+    };
     // A lock that only refuses (redrawing parts at most).
     for (const EG::GimmickLock* lock : object.GetComponents<EG::GimmickLock>()) {
         if (lock->abortMovie) return false;
@@ -238,15 +282,58 @@ bool LiveGimmicks::IsSpentButton(const EG::BaseGimmick& gimmick) const {
             if (abort && !dynamic_cast<const EG::FlagActiveGimmick*>(abort)) return false;
     }
     for (const EG::GimmickPre* pre : object.GetComponents<EG::GimmickPre>())
-        if ((pre->writeFlag && !WritesNothingNew(pre->flagLists)) || pre->doGimmick || pre->discardItem || pre->callback)
+        if ((pre->writeFlag && !WritesNothingNew(pre->flagLists)) || (pre->doGimmick && !allSpent(pre->preGimmicks)) ||
+            pre->discardItem || pre->callback)
             return false;
     // Redrawing and messages change nothing a tap can do.
     for (const EG::GimmickPost* post : object.GetComponents<EG::GimmickPost>())
-        if ((post->writeFlag && !WritesNothingNew(post->flagLists)) || post->moveView || post->doGimmick ||
-            post->discardItem || post->showDetail || post->callback || post->swap || post->unlock || post->flagInput ||
+        if ((post->writeFlag && !WritesNothingNew(post->flagLists)) || post->moveView ||
+            (post->doGimmick && !allSpent(post->postGimmicks)) || post->discardItem || post->showDetail ||
+            post->callback || post->swap || (post->unlock && !allOpen(post->unlockers)) || post->flagInput ||
             post->playMovie)
             return false;
     return true;
+}
+
+bool LiveGimmicks::ReadByNothingLive(const std::string& flag) const {
+    // Judging a reader may ask about other flags: too deep a chain counts as live.
+    if (readDepth_ >= kMostNestedReads) return false;
+    ++readDepth_;
+    bool none = true;
+    auto [from, to] = readers_.equal_range(flag);
+    for (auto at = from; at != to && none; ++at) {
+        const EG::BaseGimmick* by = at->second;
+        // A place or a removal reading it counts as live.
+        if (dynamic_cast<const EG::AttachItemGimmick*>(by) || dynamic_cast<const EG::RemoveGimmick*>(by)) none = false;
+        auto* shown = dynamic_cast<const EG::FlagActiveGimmick*>(by);
+        if (none && (shown ? Matters(*shown) : IsLive(*by))) none = false;
+    }
+    --readDepth_;
+    return none;
+}
+
+template <class Kind>
+bool LiveGimmicks::OnlyWorkedBy(const std::string& flag) const {
+    if (flag.empty() || effectWritten_.count(flag + "=T") || effectWritten_.count(flag + "=F")) return false;
+    auto [from, to] = namers_.equal_range(flag);
+    for (auto at = from; at != to; ++at)
+        if (!dynamic_cast<const Kind*>(at->second)) return false;
+    return true;
+}
+
+bool LiveGimmicks::IsIdleDial(const EG::PagerGimmick& dial) const {
+    const std::string flag = dial.pagerFlag.GetID();
+    return OnlyWorkedBy<EG::PagerGimmick>(flag) && dial.GetObject()->GetComponents<EG::BaseGimmick>().size() == 1 &&
+           ReadByNothingLive(flag) && EffectsSpent(*dial.GetObject(), 0);
+}
+
+bool LiveGimmicks::IsIdleRack(const Quince::WallRackGimmick& rack) const {
+    const std::string flag = rack.wallRackFlag.GetID();
+    if (!OnlyWorkedBy<Quince::WallRackGimmick>(flag)) return false;
+    // Its two winders share the object: nothing else may.
+    for (const EG::BaseGimmick* other : rack.GetObject()->GetComponents<EG::BaseGimmick>())
+        if (!dynamic_cast<const Quince::WallRackGimmick*>(other)) return false;
+    return ReadByNothingLive(flag) && EffectsSpent(*rack.GetObject(), 0);
 }
 
 bool LiveGimmicks::Written(const EG::FlagID& flag, bool value) const {
@@ -277,6 +364,9 @@ bool LiveGimmicks::LiveByKind(const EG::BaseGimmick& gimmick) const {
     }
     if (auto* unlocker = dynamic_cast<const EG::UnlockerGimmick*>(&gimmick))
         return !(unlocker->IsUnlocked() && !Written(unlocker->unlockFlag, false));
+    if (IsIdleToggle(gimmick)) return false;
+    if (auto* dial = dynamic_cast<const EG::PagerGimmick*>(&gimmick); dial && IsIdleDial(*dial)) return false;
+    if (auto* rack = dynamic_cast<const Quince::WallRackGimmick*>(&gimmick); rack && IsIdleRack(*rack)) return false;
     if (auto* removal = dynamic_cast<const EG::RemoveGimmick*>(&gimmick)) {
         const EG::FlagID& on = removal->attachFlag;
         return on.Read() || attachFlags_.count(on.GetID()) || Written(on, true);
@@ -284,6 +374,13 @@ bool LiveGimmicks::LiveByKind(const EG::BaseGimmick& gimmick) const {
     if (auto* place = dynamic_cast<const EG::AttachItemGimmick*>(&gimmick)) {
         const EG::FlagID& on = place->attachFlag;
         return holePlaces_.count(place) || !on.Read() || removeFlags_.count(on.GetID()) || Written(on, false);
+    }
+    // The sign board plays its movie only while the fence is closed, and opening it is
+    // one-way: the fence flag is named only by the boards (which write it true) and the
+    // fence (which reads it), and no effect list writes it false.
+    if (auto* board = dynamic_cast<const Quince::SignBoardGimmick*>(&gimmick)) {
+        const EG::FlagID& open = board->openFenceFlagID;
+        return !(open.Read() && !Written(open, false) && OpenedOnlyByBoards(open.GetID()));
     }
     if (auto* hole = dynamic_cast<const Quince::ConnectionHoleGimmick*>(&gimmick))
         return !hole->fMain() || !hole->fMain()->Read(Quince::ConnectionHoleGimmick::kBreakHoleFlag);
@@ -298,28 +395,55 @@ bool LiveGimmicks::HoldsLive(const Platform::SceneObject& object) const {
 
 bool LiveGimmicks::Matters(const EG::FlagActiveGimmick& shown) const { return HoldsLive(*shown.GetObject()); }
 
-bool LiveGimmicks::Asked(const std::string& item) const {
+bool LiveGimmicks::Asked(const std::string& item, bool besidesToggles) const {
     auto [from, to] = askers_.equal_range(item);
     for (auto at = from; at != to; ++at)
-        if (IsLive(*at->second)) return true;
+        if (!(besidesToggles && ToggledItem(*at->second) == item) && IsLive(*at->second)) return true;
     return false;
 }
 
-bool LiveGimmicks::WearingMatters() const {
-    for (const EG::BaseGimmick* by : wearerComparers_) {
+namespace {
+// The one look a gimmick of the game's own reads a wearer's flag for (it names the flag
+// in its fields and compares it in code); null for any other gimmick.
+const char* LookReadBy(const EG::BaseGimmick& gimmick) {
+    if (dynamic_cast<const Quince::SignBoardGimmick*>(&gimmick)) return Quince::SignBoardGimmick::kRabbitEquipment;
+    if (dynamic_cast<const Quince::ExitDoor2Gimmick*>(&gimmick)) return Quince::ExitDoor2Gimmick::kOpenEquipment;
+    return nullptr;
+}
+
+// Taken off again by one tap on the player, whatever is held, and given back whole.
+bool TakenOffFreely(const std::string& item) { return item != "EnergyDrink" && item != "RainCoat"; }
+}  // namespace
+
+const EG::BaseGimmick* LiveGimmicks::WearingMattersTo(const std::string& item) const {
+    return MattersToAny(item, wearerComparers_);
+}
+
+bool LiveGimmicks::WearingMattersFor(const std::string& item, const std::string& wearerFlag) const {
+    std::vector<const EG::BaseGimmick*> comparers;
+    auto [from, to] = comparersOf_.equal_range(wearerFlag);
+    for (auto at = from; at != to; ++at) comparers.push_back(at->second);
+    return !TakenOffFreely(item) || MattersToAny(item, comparers);
+}
+
+const EG::BaseGimmick* LiveGimmicks::MattersToAny(const std::string& item,
+                                                  const std::vector<const EG::BaseGimmick*>& comparers) const {
+    for (const EG::BaseGimmick* by : comparers) {
         if (auto* shown = dynamic_cast<const EG::FlagActiveGimmick*>(by)) {
-            if (Matters(*shown)) return true;
-        } else if (IsLive(*by)) {
-            return true;
+            if (!Matters(*shown)) continue;
+        } else if (!IsLive(*by)) {
+            continue;
         }
+        const char* look = LookReadBy(*by);
+        if (!look || !TakenOffFreely(item) || item == look) return by;
     }
-    return false;
+    return nullptr;
 }
 
-bool LiveGimmicks::IsSpent(const std::string& item) const {
-    if (Asked(item) || holeKeeps_.count(item)) return false;
+bool LiveGimmicks::IsSpent(const std::string& item, bool besidesToggles) const {
+    if (Asked(item, besidesToggles) || holeKeeps_.count(item)) return false;
     for (const char* wearable : Quince::Player::kWearables)
-        if (item == wearable && WearingMatters()) return false;
+        if (item == wearable && WearingMattersTo(item)) return false;
     if (auto at = details_.find(item); at != details_.end())
         for (const Platform::SceneObject* detail : at->second)
             if (HoldsLive(*detail)) return false;
@@ -341,6 +465,55 @@ bool LiveGimmicks::NamedOnlyBy(const std::string& key, const std::type_info& typ
     return true;
 }
 
+std::string LiveGimmicks::ToggledItem(const EG::BaseGimmick& gimmick) const {
+    std::string flag;
+    if (auto* place = dynamic_cast<const EG::AttachItemGimmick*>(&gimmick))
+        flag = place->attachFlag.GetID();
+    else if (auto* removal = dynamic_cast<const EG::RemoveGimmick*>(&gimmick))
+        flag = removal->attachFlag.GetID();
+    if (flag.empty() || namers_.count(flag) || effectWritten_.count(flag + "=T") || effectWritten_.count(flag + "=F"))
+        return {};
+    // The place and the removal of this flag: one of each, the place taking one item
+    // that the removal gives back.
+    const EG::AttachItemGimmick* place = nullptr;
+    const EG::RemoveGimmick* removal = nullptr;
+    for (const EG::BaseGimmick* other : gimmicks_) {
+        if (auto* p = dynamic_cast<const EG::AttachItemGimmick*>(other); p && p->attachFlag.GetID() == flag) {
+            if (place) return {};
+            place = p;
+        }
+        if (auto* r = dynamic_cast<const EG::RemoveGimmick*>(other); r && r->attachFlag.GetID() == flag) {
+            if (removal) return {};
+            removal = r;
+        }
+    }
+    if (!place || !removal || holePlaces_.count(place) || place->IsMultipleAttachable()) return {};
+    const auto items = place->usableItems.GetIDsList();
+    if (items.size() != 1 || items.front().GetID() != removal->GetObtainItemID()) return {};
+    // Besides flipping the flag and moving the item, both do nothing that matters.
+    if (!EffectsSpent(*place->GetObject(), 0) || !EffectsSpent(*removal->GetObject(), 0)) return {};
+    return ReadByNothingLive(flag) ? removal->GetObtainItemID() : std::string();
+}
+
+bool LiveGimmicks::IsIdleToggle(const EG::BaseGimmick& gimmick) const {
+    const std::string item = ToggledItem(gimmick);
+    if (item.empty() || toggleDepth_ >= kMostNestedToggles) return false;
+    // The item is of no use to anything live but such toggles.
+    ++toggleDepth_;
+    const bool idle = IsSpent(item, true);
+    --toggleDepth_;
+    return idle;
+}
+
+bool LiveGimmicks::OpenedOnlyByBoards(const std::string& key) const {
+    auto [from, to] = namers_.equal_range(key);
+    for (auto at = from; at != to; ++at)
+        if (!dynamic_cast<const Quince::SignBoardGimmick*>(at->second) &&
+            !dynamic_cast<const Quince::FenceGimmick*>(at->second))
+            return false;
+    return true;
+}
+
 bool LiveGimmicks::Decides(const std::string& key) const {
     // The hole's passer decides only the line shown when an item is taken out.
     if (passFlags_.count(key) && NamedOnlyBy(key, typeid(Quince::ConnectionHoleGimmick))) return false;
@@ -359,14 +532,14 @@ std::string LiveGimmicks::WhyLive(const std::string& item) const {
         if (IsLive(*at->second)) return "asked by " + at->second->GetObject()->Path();
     if (holeKeeps_.count(item)) return "the hole keeps it";
     for (const char* wearable : Quince::Player::kWearables)
-        if (item == wearable && WearingMatters())
-            for (const EG::BaseGimmick* by : wearerComparers_) {
-                auto* shown = dynamic_cast<const EG::FlagActiveGimmick*>(by);
-                if (shown ? Matters(*shown) : IsLive(*by)) return "worn: wearing matters to " + by->GetObject()->Path();
-            }
+        if (item == wearable)
+            if (const EG::BaseGimmick* by = WearingMattersTo(item))
+                return "worn: wearing matters to " + by->GetObject()->Path();
     if (auto at = details_.find(item); at != details_.end())
         for (const Platform::SceneObject* detail : at->second)
-            if (HoldsLive(*detail)) return "its detail holds a live gimmick";
+            for (const EG::BaseGimmick* gimmick : detail->GetComponentsInChildren<EG::BaseGimmick>(true))
+                if (!dynamic_cast<const EG::FlagActiveGimmick*>(gimmick) && IsLive(*gimmick))
+                    return "its detail holds the live gimmick " + gimmick->GetObject()->Path();
     return "spent";
 }
 

@@ -1,6 +1,8 @@
 #include "tools/solve/SolveReport.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -55,21 +57,9 @@ SolveReport::SolveReport(const StateGraph& graph, const ExploreStats& stats, dou
     // nearest place (in taps from the start) is the one reported.
     std::map<int, int> nearest;
     std::set<int> clearable;
-    // Taps from the start along the shortest ways (parents come before their children
-    // in no fixed order, so each depth is found by walking up, remembered on the way).
-    std::vector<int> depth(nodes.size(), -1);
-    if (!nodes.empty()) depth[0] = 0;
-    for (size_t n = 0; n < nodes.size(); ++n) {
-        std::vector<size_t> chain;
-        size_t at = n;
-        while (depth[at] < 0 && parents_[at] >= 0) {
-            chain.push_back(at);
-            at = static_cast<size_t>(graph.Edges()[static_cast<size_t>(parents_[at])].from);
-        }
-        int d = depth[at] < 0 ? 0 : depth[at];
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) depth[*it] = ++d;
-        if (depth[n] < 0) depth[n] = 0;
-    }
+    // Taps from the start along the shortest ways.
+    std::vector<size_t> depth(nodes.size(), 0);
+    for (size_t n = 1; n < nodes.size(); ++n) depth[n] = graph.PathTo(static_cast<int>(n), parents_).size();
     for (size_t n = 0; n < nodes.size(); ++n) {
         if (nodes[n].cleared) continue;
         if (canClear_[n]) {
@@ -77,6 +67,10 @@ SolveReport::SolveReport(const StateGraph& graph, const ExploreStats& stats, dou
             continue;
         }
         ++result_.softLockNodes;
+        if (std::getenv("TWOROOMS_SOLVE_TRACE"))
+            std::fprintf(stderr, "no way to the end from state %zu (progress %d, %s%s%s)\n", n, nodes[n].progress,
+                         nodes[n].position.c_str(), nodes[n].expanded ? "" : ", not explored",
+                         nodes[n].standIn.empty() ? "" : (", standing in for " + nodes[n].standIn).c_str());
         auto [at, added] = nearest.emplace(nodes[n].progress, static_cast<int>(n));
         if (!added && depth[n] < depth[static_cast<size_t>(at->second)]) at->second = static_cast<int>(n);
     }
@@ -124,19 +118,30 @@ std::string SolveReport::Summary() const {
     std::ostringstream out;
     out << "states: " << nodes.size() << " (" << graph_.Progresses().size() << " progress states; a state is a progress"
         << " and the player's room, view, selection and open detail)\n";
+    size_t holding = 0, detail = 0;
+    for (const Node& node : nodes) {
+        holding += !HeldIn(node.position).empty();
+        detail += node.position.find(", detail of ") != std::string::npos;
+    }
+    out << "places: " << holding << " holding an item, " << detail << " with an item's detail open\n";
     out << "abstractions (each sound, see docs/solver.md): walking with an item held stands in for walking first;"
            " dials told apart as compared or other values; keypads by the end of their input that begins a code;"
            " inputs left out once their locks are open and their shown parts hold no live gimmick; spent items not"
            " picked up; taps that asked for no selection with nothing held not played again with an item held;"
-           " the hole's passer and an empty place's item left out\n";
+           " the hole's passer and an empty place's item left out; gimmicks dead by rules that hold for good (among them"
+           " the open fence's sign board, buttons that run only spent buttons, toggles and dials nothing live reads),"
+           " wearing a look that nothing live reads on that player not tried\n";
     out << "moves: " << graph_.Edges().size() << " between states, " << stats_.taps << " taps tried, "
         << stats_.knownTaps << " taps with an item held left out (they asked for no selection with nothing held"
         << " there: their outcome is known" << (stats_.unresolvedKnown ? ", " + std::to_string(stats_.unresolvedKnown) +
                                                  " of them into places never explored" : std::string())
-        << "), " << stats_.spentTaps << " taps picking up a spent item left out\n";
+        << "), " << stats_.spentTaps << " taps picking up a spent item left out, " << stats_.wearTaps
+        << " taps putting on a look nothing reads left out\n";
     out << "time: " << seconds_ << " s, " << (seconds_ > 0 ? static_cast<double>(stats_.taps) / seconds_ : 0)
         << " taps per second; " << (nodes.empty() ? 0 : graph_.KeyBytes() / nodes.size())
-        << " bytes of key per state; deepest chain of forks " << stats_.deepest << "\n";
+        << " bytes of key per state; deepest chain of forks " << stats_.deepest << "; " << stats_.replayed
+        << " states replayed from the start (" << stats_.replayedTaps << " taps) where a chain grew too deep or a"
+        << " walk with an item held stood in for no place (" << stats_.orphans << ")\n";
     if (stats_.truncated) out << "INCOMPLETE: the state limit was reached; soft-locks cannot be told apart from unexplored states\n";
     for (const std::string& crash : stats_.crashes) out << "CRASH: " << crash << "\n";
     if (result_.clearReachable)

@@ -59,7 +59,7 @@ int StateGraph::ResolveKnown() {
             ++unresolved;
             continue;
         }
-        if (target != tap.from) edges_.push_back({tap.from, target, -1, {}, true});
+        if (target != tap.from) edges_.push_back({tap.from, target, -1, {}, true, {}});
     }
     known_.clear();
     return unresolved;
@@ -71,7 +71,8 @@ int StateGraph::Find(int progress, const std::string& position) const {
 }
 
 int StateGraph::Add(int from, const std::string& move, const std::string& frames, const std::string& progress,
-                    const std::string& position, bool cleared, std::string standIn, bool& explore) {
+                    const std::string& position, bool cleared, std::string standIn, bool& explore,
+                    const std::string& concrete) {
     explore = false;
     // Walking first and picking the item up there needs the place walked from with
     // nothing held (the item may not be put down: a progress reached holding it may
@@ -90,27 +91,38 @@ int StateGraph::Add(int from, const std::string& move, const std::string& frames
         const std::string key = std::to_string(progressAt->second) + "|" + position;
         auto [nodeAt, newNode] = nodeIds_.emplace(key, static_cast<int>(nodes_.size()));
         if (newNode) {
-            nodes_.push_back({progressAt->second, position, false, false, standIn});
+            nodes_.push_back({progressAt->second, position, false, false, standIn, -1, {}});
             keyBytes_ += key.size();
         }
         id = nodeAt->second;
         Node& node = nodes_[static_cast<size_t>(id)];
         if (standIn.empty()) node.standIn.clear();
-        if (!node.expanded && standIn.empty()) explore = node.expanded = true;
+        if (!node.expanded && standIn.empty()) {
+            explore = node.expanded = true;
+            node.concrete = concrete;
+        }
     } else if (id < 0) {
         id = clearedNode_ = static_cast<int>(nodes_.size());
-        nodes_.push_back({-1, position, true, true, {}});
+        nodes_.push_back({-1, position, true, true, {}, -1, {}});
     }
     if (from >= 0 && from != id) {
         auto [moveAt, newMove] = moveIds_.emplace(move, static_cast<int>(moves_.size()));
         if (newMove) moves_.push_back(move);
-        edges_.push_back({from, id, moveAt->second, frames});
+        edges_.push_back({from, id, moveAt->second, frames, false, concrete});
+        Node& reached = nodes_[static_cast<size_t>(id)];
+        // A place standing in for another keeps the tap that first reached it, in case
+        // it must be explored after all (TakeOrphans).
+        if (explore || (reached.via < 0 && !reached.expanded)) {
+            reached.via = static_cast<int>(edges_.size()) - 1;
+            reached.concrete = concrete;
+        }
     }
     return id;
 }
 
 std::vector<int> StateGraph::ShortestParents() const {
-    std::vector<std::vector<int>> out(nodes_.size());
+    const size_t count = nodes_.size();
+    std::vector<std::vector<int>> out(count);
     for (size_t e = 0; e < edges_.size(); ++e)
         if (!edges_[e].known) out[static_cast<size_t>(edges_[e].from)].push_back(static_cast<int>(e));
     // Taps in the order of their names, so that among equally short ways the one
@@ -120,8 +132,14 @@ std::vector<int> StateGraph::ShortestParents() const {
             return moves_[static_cast<size_t>(edges_[static_cast<size_t>(a)].move)] <
                    moves_[static_cast<size_t>(edges_[static_cast<size_t>(b)].move)];
         });
-    std::vector<int> parents(nodes_.size(), -1);
-    std::vector<bool> seen(nodes_.size(), false);
+    // A tap goes on from a node only where it ended in that node's explorer's state
+    // (without digests every tap does).
+    auto exact = [this](const Edge& edge) {
+        const Node& to = nodes_[static_cast<size_t>(edge.to)];
+        return to.expanded && to.standIn.empty() && (edge.after.empty() || to.concrete.empty() || edge.after == to.concrete);
+    };
+    std::vector<int> parents(2 * count, -1);
+    std::vector<bool> seen(count, false);
     if (nodes_.empty()) return parents;
     std::deque<int> queue{0};
     seen[0] = true;
@@ -129,20 +147,48 @@ std::vector<int> StateGraph::ShortestParents() const {
         const int node = queue.front();
         queue.pop_front();
         for (int e : out[static_cast<size_t>(node)]) {
-            const int to = edges_[static_cast<size_t>(e)].to;
-            if (seen[static_cast<size_t>(to)]) continue;
-            seen[static_cast<size_t>(to)] = true;
-            parents[static_cast<size_t>(to)] = e;
-            queue.push_back(to);
+            const Edge& edge = edges_[static_cast<size_t>(e)];
+            const size_t to = static_cast<size_t>(edge.to);
+            if (parents[to] < 0 && to != 0) parents[to] = e;
+            if (seen[to] || !exact(edge)) continue;
+            seen[to] = true;
+            parents[count + to] = e;
+            queue.push_back(edge.to);
         }
     }
     return parents;
 }
 
 std::vector<Edge> StateGraph::PathTo(int node, const std::vector<int>& parents) const {
+    const size_t count = nodes_.size();
     std::deque<Edge> path;
-    for (int at = node; at > 0 && parents[static_cast<size_t>(at)] >= 0;) {
-        const Edge& edge = edges_[static_cast<size_t>(parents[static_cast<size_t>(at)])];
+    if (node <= 0 || static_cast<size_t>(node) >= count || parents[static_cast<size_t>(node)] < 0) return {};
+    const Edge* last = &edges_[static_cast<size_t>(parents[static_cast<size_t>(node)])];
+    path.push_front(*last);
+    for (int at = last->from; at > 0 && parents[count + static_cast<size_t>(at)] >= 0;) {
+        const Edge& edge = edges_[static_cast<size_t>(parents[count + static_cast<size_t>(at)])];
+        path.push_front(edge);
+        at = edge.from;
+    }
+    return {path.begin(), path.end()};
+}
+
+std::vector<int> StateGraph::TakeOrphans() {
+    std::vector<int> orphans;
+    for (size_t n = 0; n < nodes_.size(); ++n) {
+        Node& node = nodes_[n];
+        if (node.expanded || node.standIn.empty() || node.via < 0 || Find(node.progress, node.standIn) >= 0) continue;
+        node.standIn.clear();
+        node.expanded = true;
+        orphans.push_back(static_cast<int>(n));
+    }
+    return orphans;
+}
+
+std::vector<Edge> StateGraph::PlayedPathTo(int node) const {
+    std::deque<Edge> path;
+    for (int at = node; at >= 0 && nodes_[static_cast<size_t>(at)].via >= 0;) {
+        const Edge& edge = edges_[static_cast<size_t>(nodes_[static_cast<size_t>(at)].via)];
         path.push_front(edge);
         at = edge.from;
     }
