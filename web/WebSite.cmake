@@ -30,7 +30,7 @@ add_custom_target(tworooms_font DEPENDS "${font}")
 set(web "${CMAKE_SOURCE_DIR}/platform/web")
 target_link_options(tworooms PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tworooms_probe" "-sEXPORTED_RUNTIME_METHODS=FS,ccall"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tworooms_probe,_tworooms_open_audio" "-sEXPORTED_RUNTIME_METHODS=FS,ccall"
   "--js-library=${web}/tworooms_library.js" "--pre-js=${web}/tworooms_pre.js"
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
   "--preload-file=${TWOROOMS_PACK}@/generated/content.pack"

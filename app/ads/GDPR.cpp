@@ -3,6 +3,7 @@
 #include "app/ads/AdNet.h"
 #include "platform/ads/AdService.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -27,6 +28,12 @@ template <class F> auto WhileAlive(GDPR* self, F f) {
 void GDPR::ShowGDPRWindow() {
     Platform::ConsentService* consent = Consent();
     if (!consent) return LoadTitleScene();
+    // Once this scene is on screen (a routine's first step comes after the frame's
+    // scene switch), the title is built in the background.
+    Platform::Engine::Get()->GetRoutines().Start([this] {
+        PrepareTitleScene();
+        return false;
+    }, GetObject());
     Platform::ConsentRequest request;
     request.tagForUnderAgeOfConsent = false;
     request.debugGeography = Platform::DebugGeography::EEA;
@@ -42,6 +49,9 @@ void GDPR::OnInfoUpdated(const std::string& error) {
     }
     Platform::ConsentService* consent = Consent();
     if (!consent) return LoadTitleScene();
+    // The player answers a form first: the game stays still meanwhile, without a
+    // scene held half-loaded; the title is built when the form is done.
+    if (consent->Status() == Platform::ConsentStatus::Required) DropPreparedTitle();
     consent->LoadAndShowFormIfRequired(WhileAlive(this, &GDPR::OnFormDismissed));
 }
 
@@ -82,8 +92,30 @@ bool GDPR::IsGDPRUser() {
     return consent && consent->PrivacyOptionsRequired();
 }
 
-void GDPR::LoadTitleScene() {
-    if (Platform::Engine* engine = Platform::Engine::Get()) engine->Scenes().LoadScene(kTitleSceneName);
+void GDPR::PrepareTitleScene() {
+    Platform::Engine* engine = Platform::Engine::Get();
+    if (engine && !title_) title_ = engine->Scenes().LoadSceneAsync(kTitleSceneName, /*additive=*/false, /*allowActivation=*/false);
 }
+
+void GDPR::LoadTitleScene() {
+    Platform::Engine* engine = Platform::Engine::Get();
+    if (!engine) return;
+    if (title_ && !title_->isDone) {
+        title_->allowActivation = true;
+        return;
+    }
+    // A title that failed to build was reported then; it is not built again.
+    if (title_ && title_->failed) return;
+    engine->Scenes().LoadScene(kTitleSceneName);
+}
+
+void GDPR::DropPreparedTitle() {
+    Platform::Engine* engine = Platform::Engine::Get();
+    if (engine && title_ && !title_->allowActivation) engine->Scenes().CancelLoad(title_);
+    title_.reset();
+}
+
+// Left before the flow ended (another scene was loaded): the title is not wanted.
+void GDPR::OnDestroy() { DropPreparedTitle(); }
 
 }  // namespace Ember

@@ -7,7 +7,9 @@ pixel ratio 3, touch), against build-web (scripts/web --build-only):
           target at most 15 MB.
   start:  from navigation to the title scene, against a bare SDL page that clears
           and presents once (bench-site/bare.html), medians of fresh browsers taking
-          turns; target at most 3x.
+          turns; target at most 3x. The start waits on the way for the simulated
+          consent service's answer (a fixed time of its own, the stand-in for a real
+          server's round trip): it is printed, and the start without it beside.
   frames: the median frame (a step of 1/60 s, drawn, GL finished) of the busiest room
           views, against a full-canvas texture copy on the same page; target at most 3x.
 
@@ -31,6 +33,7 @@ TITLE_WATCH = """
   if (typeof Module !== 'undefined' && Module.calledRun &&
       Module.ccall('tworooms_probe', 'string', ['string'], ['check expect-scene TitleScene']) === 'ok') {
     window.titleAt = performance.now();
+    window.consentAnswer = 1000 * parseFloat(Module.ccall('tworooms_probe', 'string', ['string'], ['consent-answer-seconds']));
     return;
   }
   setTimeout(watch, 5);
@@ -66,12 +69,16 @@ def start(url, runs):
     bare, game, ready = [], [], []
     for _ in range(runs):
         bare.append(first_moment(url + "bench-site/bare.html", "window.Module && Module.firstPresent"))
-        at = first_moment(url + "site/?bench", "window.titleAt && [window.runAt, window.titleAt]", TITLE_WATCH)
+        at = first_moment(url + "site/?bench", "window.titleAt && [window.runAt, window.titleAt, window.consentAnswer]",
+                          TITLE_WATCH)
         ready.append(at[0])
         game.append(at[1])
+        answer = at[2]
     b, g = statistics.median(bare), statistics.median(game)
     print(f"start: bare SDL page first present {b:.0f} ms; game program running {statistics.median(ready):.0f} ms, "
           f"title {g:.0f} ms (medians of {runs}), ratio {g / b:.2f}")
+    print(f"  of which the simulated consent answer {answer:.0f} ms; without it {g - answer:.0f} ms, "
+          f"ratio {(g - answer) / b:.2f}")
     print(f"TARGET start <= 3x bare: {'PASS' if g <= 3 * b else 'MISS'}")
 
 

@@ -8,8 +8,6 @@
 
 namespace Platform {
 namespace {
-constexpr float kAnswerSeconds = 0.2f;
-
 bool Reachable() {
     Engine* engine = Engine::Get();
     return !engine || engine->GetDevice().IsNetworkReachable();

@@ -28,6 +28,10 @@ public:
     bool PrivacyOptionsRequired() const override;
     bool AdsPersonalised() const override;
 
+    // How long the simulated service takes to answer an update or a form load (game
+    // time): the round trip to a real consent server.
+    static constexpr float kAnswerSeconds = 0.2f;
+
     // The kept answer: "" (none), "consented", "declined" or "not-required".
     static constexpr const char* kAnswerKey = "SimulatedConsent.Answer";
     static std::string StoredAnswer();

@@ -321,9 +321,10 @@ template <class T> TypeInfo MakeComponentInfo(const std::string& name) {
     return info;
 }
 
-// Registers a component type under its content class name (from a layer's Register...Types).
+// Registers a component type under its content class name (from a layer's Register...Types);
+// it is described at its first look-up.
 template <class T> void RegisterComponent(TypeRegistry& registry, const std::string& name) {
-    registry.Add(MakeComponentInfo<T>(name));
+    registry.Add(name, &MakeComponentInfo<T>);
 }
 
 }  // namespace Platform

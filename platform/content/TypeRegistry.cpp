@@ -21,18 +21,24 @@ TypeRegistry& TypeRegistry::Instance() {
     return registry;
 }
 
-void TypeRegistry::Add(TypeInfo info) {
-    if (byName_.count(info.name)) {
-        Log::Error("Content type [ " + info.name + " ] is registered twice");
+void TypeRegistry::Add(const std::string& name, Describer describe) {
+    std::lock_guard lock(mutex_);
+    if (byName_.count(name)) {
+        Log::Error("Content type [ " + name + " ] is registered twice");
         return;
     }
-    std::string name = info.name;
-    byName_.emplace(name, std::move(info));
+    byName_.emplace(name, Entry{describe, std::nullopt});
+}
+
+const TypeInfo& TypeRegistry::Described(Entry& entry, const std::string& name) const {
+    if (!entry.info) entry.info = entry.describe(name);
+    return *entry.info;
 }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) const {
+    std::lock_guard lock(mutex_);
     auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : &it->second;
+    return it == byName_.end() ? nullptr : &Described(it->second, it->first);
 }
 
 const TypeInfo* TypeRegistry::FindByType(const std::type_info& type) const {
@@ -41,8 +47,9 @@ const TypeInfo* TypeRegistry::FindByType(const std::type_info& type) const {
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::lock_guard lock(mutex_);
     std::vector<const TypeInfo*> out;
-    for (auto& [name, info] : byName_) out.push_back(&info);
+    for (auto& [name, entry] : byName_) out.push_back(&Described(entry, name));
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -66,17 +68,29 @@ struct TypeInfo {
     const MethodInfo* FindMethod(const std::string& method) const;
 };
 
+// A type is described when it is first looked up, not when it is registered: a run
+// pays only for the types its content uses (the page's start describes the few types
+// of its first scenes instead of all of them).
 class TypeRegistry {
 public:
+    using Describer = TypeInfo (*)(const std::string& name);
+
     static TypeRegistry& Instance();
 
-    void Add(TypeInfo info);
+    void Add(const std::string& name, Describer describe);
     const TypeInfo* Find(const std::string& name) const;
     const TypeInfo* FindByType(const std::type_info& type) const;
     std::vector<const TypeInfo*> All() const;
 
 private:
-    std::map<std::string, TypeInfo> byName_;
+    struct Entry {
+        Describer describe = nullptr;
+        std::optional<TypeInfo> info;  // once described
+    };
+    const TypeInfo& Described(Entry& entry, const std::string& name) const;
+
+    mutable std::recursive_mutex mutex_;  // a type's description may look up another
+    mutable std::map<std::string, Entry> byName_;
     std::map<std::string, std::string> nameByType_;  // type_info name -> registered name
 };
 

@@ -50,6 +50,13 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, bool additive) {
     return raw;
 }
 
+void SceneManager::CancelLoad(const std::shared_ptr<AsyncLoad>& load) {
+    if (!load || load->isDone) return;
+    std::erase(loads_, load);
+    load->scene.reset();
+    load->isDone = true;
+}
+
 Scene* SceneManager::AddScene(std::unique_ptr<Scene> scene) {
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));

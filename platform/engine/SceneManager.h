@@ -37,6 +37,8 @@ public:
     // Loads at once (tests and the first scene).
     Scene* LoadSceneNow(const std::string& name, bool additive = false);
     Scene* AddScene(std::unique_ptr<Scene> scene);  // already built; activates it
+    // Drops a background load that is not to be activated, with its scene (built or not).
+    void CancelLoad(const std::shared_ptr<AsyncLoad>& load);
 
     std::vector<Scene*> Scenes() const;
     Scene* FindScene(const std::string& name) const;

@@ -18,6 +18,7 @@
 #include "platform/program/ScenarioHost.h"
 #include "platform/program/Session.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ads/SimulatedConsent.h"
 #include "platform/audio/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/device/web/WebDevice.h"
@@ -85,7 +86,7 @@ int RunGame() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
     if (!game->window.Open("Two Rooms", settings.screenWidth, settings.screenHeight)) return 1;
     game->session = std::make_unique<Session>(
-        settings, [] { return std::make_unique<SdlAudio>(); },
+        settings, [] { return std::make_unique<SdlAudio>(SdlAudio::Opening::Later); },
         [](const SessionSettings& s) { return std::make_unique<WebDevice>(s.language, s.screenWidth, s.screenHeight); });
     game->session->Files().Install(&game->files);
     if (!game->session->Start()) return 1;
@@ -96,6 +97,14 @@ int RunGame() {
 
 }  // namespace
 
+// The page calls this at the first touch or key. A browser lets sound start only
+// then: the sound device is opened there, not at the start (which it would slow by
+// as much as the rest of the start), and the music asked for until then begins.
+extern "C" EMSCRIPTEN_KEEPALIVE void tworooms_open_audio() {
+    if (!g_game || !g_game->session || !g_game->session->GetEngine()) return;
+    if (auto* audio = dynamic_cast<SdlAudio*>(&g_game->session->GetEngine()->Audio())) audio->Open();
+}
+
 // What the browser tests ask the running game, from the page's script:
 //   "point <object path>": the object's centre in canvas pixels ("x y"), to touch it;
 //   "check <scenario line>": runs one line of a scenario (expect-scene, expect-item...)
@@ -104,7 +113,9 @@ int RunGame() {
 //   settled game draws no frames of its own, and the page keeps no drawn picture);
 //   "frames N" / "copies N": the median milliseconds of N frames of the game as it is
 //   (a step of 1/60 s, drawn and finished) or of N full-canvas texture copies, the
-//   least a frame costs on this page (the web benchmarks).
+//   least a frame costs on this page (the web benchmarks);
+//   "consent-answer-seconds": how long the simulated consent service takes to answer
+//   (the start waits for one answer before the title; the web benchmarks report it).
 // The answer stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) {
     static std::string answer;
@@ -119,6 +130,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tworooms_probe(const char* request) 
         answer = std::to_string(at.x) + " " + std::to_string(at.y);
     } else if (text.rfind("check ", 0) == 0) {
         answer = g_scenarios->Check(*g_game->session, text.substr(6)) ? "ok" : "failed: " + text.substr(6);
+    } else if (text == "consent-answer-seconds") {
+        answer = std::to_string(SimulatedConsent::kAnswerSeconds);
     } else if (text == "draw") {
         g_game->window.Present(engine);
         answer = "ok";

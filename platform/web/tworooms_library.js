@@ -4,6 +4,9 @@ mergeInto(LibraryManager.library, {
   // One store of the file system at a time, in order; changes made while a store
   // runs are stored by the next one. A refused store is tried again every few
   // seconds, so that what was written meanwhile is kept once the browser has room.
+  // A file that went away between the store's listing of the folder and its copy
+  // (the game replaced or removed it meanwhile: the store copies after the browser's
+  // answer) is no refusal: the store runs again on the folder as it is then.
   $TwoRoomsStore: {
     available: false,
     running: false,
@@ -12,12 +15,16 @@ mergeInto(LibraryManager.library, {
     retrySeconds: 2,
     refusal: '',
     settled: [],
+    changedMeanwhile: 0,  // stores in a row that found a file gone
     run: function () {
       clearTimeout(TwoRoomsStore.retry);
       TwoRoomsStore.retry = 0;
       TwoRoomsStore.running = true;
       TwoRoomsStore.again = false;
       FS.syncfs(false, function (error) {
+        var gone = error instanceof FS.ErrnoError && TwoRoomsStore.changedMeanwhile < 3;
+        TwoRoomsStore.changedMeanwhile = gone ? TwoRoomsStore.changedMeanwhile + 1 : 0;
+        if (gone) { TwoRoomsStore.run(); return; }
         var refusal = error ? String((error && (error.name || error.message)) || error) : '';
         if (error && refusal !== TwoRoomsStore.refusal) err('Saves: the browser refused to store the data (' + refusal + ')');
         if (!error && TwoRoomsStore.refusal) out('Saves: the browser stores the data again');

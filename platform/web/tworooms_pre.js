@@ -30,12 +30,21 @@ Module.preRun.push(function () {
   });
 });
 
-// Browsers start sound only after a touch or a key; a hidden page pauses its sounds
-// (the program pauses the game itself).
+// The browser's store for the player's data opens while the program downloads and
+// compiles, so that reading it (before the program starts) finds it open.
+Module.preInit = [].concat(Module.preInit || [], function () {
+  if (new URLSearchParams(location.search).get('scenario') || typeof indexedDB === 'undefined') return;
+  IDBFS.getDB('/data', function () {});
+});
+
+// Browsers start sound only after a touch or a key: the program opens its sound
+// device at the first one (in the touch's own handler, where the browser lets it
+// start); a hidden page pauses its sounds (the program pauses the game itself).
 (function () {
   if (typeof document === 'undefined') return;
   function audio() { return Module.SDL2 && Module.SDL2.audioContext; }
   function unlock() {
+    if (!audio() && Module.calledRun && Module._tworooms_open_audio) Module._tworooms_open_audio();
     var context = audio();
     if (context && context.state === 'suspended' && !document.hidden) context.resume();
   }

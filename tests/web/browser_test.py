@@ -4,8 +4,8 @@ pixel ratio 3, touch) plays the built site from 127.0.0.1.
 
   browser_test.py SITE HEADLESS_PROGRAM SCENARIO_FOLDER [--shots FOLDER]
 
-The title appears; a new game starts by touch; stage 1's first items are picked up by
-touch; after a reload Continue brings them back; a browser store that refuses the
+The title appears; a new game starts by touch (the sound starts at the first one);
+stage 1's first items are picked up by touch; after a reload Continue brings them back; a browser store that refuses the
 saves (as a full one) brings the full-disk notice and loses nothing saved before; then
 a whole stage's scenario runs inside the page and must end as it does in the headless
 program."""
@@ -98,7 +98,13 @@ def play_by_touch(browser, url, shots):
     browser.navigate(url)
     game.wait("expect-scene TitleScene")
     game.shot("title.png")
+    # The sound device opens at the first touch (in its handler, where browsers let sound start).
+    sound = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    if browser.evaluate(sound) != "none":
+        raise BrowserError("the sound device was opened before the first touch")
     game.touch(f"{TITLE}/Buttons/NewGame", "expect-scene TitleMovieScene")
+    if browser.evaluate(sound) != "running":
+        raise BrowserError(f"after the first touch the page's sound is {browser.evaluate(sound)!r}, not running")
     game.touch("TitleMovieScene:/Movie/Canvas/Mask/Skip", "expect-active TitleMovieScene:/Movie/Canvas/Mask/SkipModal true")
     game.touch("TitleMovieScene:/Movie/Canvas/Mask/SkipModal/Box/Yes", "expect-scene Room1Scene")
     game.wait("expect-active Room1Scene:/Room/Canvas/TipsPanel true")  # the tips of the first entry
@@ -108,7 +114,15 @@ def play_by_touch(browser, url, shots):
     game.touch(f"{R1}/Units/V__Bed/VM__Pillow", "expect-view 1 Pillow")
     game.touch(f"{R1}/Units/V__Pillow/SW__Pillow", f"expect-active {R1}/Units/V__Pillow/SW__PillowMoved true")
     game.touch(f"{R1}/Units/V__Pillow/IO__Key1", "expect-item 1 Key1 1")
+    # A file of the data folder goes away while the store copies the folder (as one the
+    # game replaces meanwhile): the store is not refused, and the game says nothing.
+    browser.evaluate(FILE_GOES_AWAY)
+    logged = len(browser.console)
     game.touch(f"{R1}/MoveButtons/Back", "expect-view 1 Bed")
+    refusal = browser.evaluate("Module.storeSettled()")
+    told = [line for line in browser.console[logged:] if "refused" in line or "could not save" in line]
+    if refusal or told or game.holds(f"expect-active {SAVE_NOTICE} true"):
+        raise BrowserError(f"a file gone while storing was taken for a refusal: {refusal!r} {told}")
     game.touch(f"{R1}/Units/V__Bed/VM__Basket", "expect-view 1 Basket")
     game.touch(f"{R1}/Units/V__Basket/SW__Papers", f"expect-active {R1}/Units/V__Basket/IO__Crank true")
     game.touch(f"{R1}/Units/V__Basket/IO__Crank", "expect-item 1 Crank 1")
@@ -121,6 +135,17 @@ def play_by_touch(browser, url, shots):
 
 
 SAVE_NOTICE = "GameScene:/Game/Canvas/SaveNotice/Panel"
+# A file in the data folder that is gone by the time the next store copies it: the
+# store lists the folder, asks the browser what it holds, and copies after the answer.
+FILE_GOES_AWAY = """(() => {
+  FS.writeFile('/data/going.tmp', 'x');
+  const ask = IDBIndex.prototype.openKeyCursor;
+  IDBIndex.prototype.openKeyCursor = function () {
+    IDBIndex.prototype.openKeyCursor = ask;
+    FS.unlink('/data/going.tmp');
+    return ask.apply(this, arguments);
+  };
+})()"""
 ADVERT = "GameScene:/AdOverlay"
 # The browser's store refuses every record from now on, as a full one does.
 REFUSE_STORE = """(() => {

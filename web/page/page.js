@@ -18,7 +18,6 @@
     canvas: document.getElementById('canvas'),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    setStatus: function (text) { if (!text) status.hidden = true; },
     onRuntimeInitialized: function () { status.hidden = true; },
     onAbort: function () { status.hidden = false; status.textContent = texts.failed; },
     notice: function (what) {

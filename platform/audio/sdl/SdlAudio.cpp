@@ -72,6 +72,14 @@ struct SdlAudio::Impl {
         SourceId owner = 0;
         float volume = 1;
     };
+    // A looping clip played before the device opened.
+    struct Waiting {
+        SourceId id = 0;
+        AudioClip clip;
+        float volume = 1;
+        bool paused = false;
+    };
+    bool opening = false;  // Open was called
     bool open = false;
     bool device = false;
     bool driverForced = false;
@@ -81,6 +89,13 @@ struct SdlAudio::Impl {
     std::map<std::string, Mix_Chunk*> chunks;
     std::set<std::string> failed;
     std::vector<int> held;  // the channels HoldAll paused
+    std::vector<Waiting> waiting;
+
+    Waiting* WaitingOf(SourceId source) {
+        for (Waiting& w : waiting)
+            if (w.id == source) return &w;
+        return nullptr;
+    }
 
     int ChannelOf(SourceId source) const {
         if (source <= 0) return -1;
@@ -112,7 +127,15 @@ struct SdlAudio::Impl {
     }
 };
 
-SdlAudio::SdlAudio() : impl_(std::make_unique<Impl>()) {
+SdlAudio::SdlAudio(Opening opening) : impl_(std::make_unique<Impl>()) {
+    if (opening == Opening::Now) Open();
+}
+
+void SdlAudio::Open() {
+    if (impl_->opening) return;
+    impl_->opening = true;
+    std::vector<Impl::Waiting> waiting = std::move(impl_->waiting);
+    impl_->waiting.clear();
     if (!Mix().loaded) {
         Log::Error("Audio: no SDL_mixer (" + Mix().why + "); sounds are skipped");
         return;
@@ -136,7 +159,13 @@ SdlAudio::SdlAudio() : impl_(std::make_unique<Impl>()) {
     std::string name = driver ? driver : "";
     impl_->device = name != "dummy" && name != "disk";
     impl_->channels.resize(static_cast<size_t>(Mix().AllocateChannels(kFirstChannels)));
+    for (const Impl::Waiting& w : waiting) {
+        if (!Start(w.id, w.clip, w.volume, true) || !w.paused) continue;
+        Pause(w.id);
+    }
 }
+
+bool SdlAudio::IsOpen() const { return impl_->open; }
 
 SdlAudio::~SdlAudio() {
     if (impl_->open) {
@@ -152,25 +181,35 @@ bool SdlAudio::HasDevice() const { return impl_->device; }
 
 SourceId SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
     SourceId id = ++impl_->last;
-    if (!impl_->open || !clip.IsSet()) return id;
+    if (!impl_->opening) {
+        if (loop && clip.IsSet()) impl_->waiting.push_back({id, clip, volume, false});
+        return id;
+    }
+    Start(id, clip, volume, loop);
+    return id;
+}
+
+bool SdlAudio::Start(SourceId id, const AudioClip& clip, float volume, bool loop) {
+    if (!impl_->open || !clip.IsSet()) return false;
     Mix_Chunk* chunk = impl_->Chunk(clip.path);
-    if (!chunk) return id;
+    if (!chunk) return false;
     int channel = impl_->FreeChannel();
     if (channel < 0) {
         Log::Warning("Audio: no free channel for " + clip.path);
-        return id;
+        return false;
     }
     // The volume is set before the clip starts, so it never plays a moment too loud.
     Mix().Volume(channel, MixVolume(volume * impl_->master));
     if (Mix().PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         Log::Warning("Audio: cannot play " + clip.path + ": " + Mix_GetError());
-        return id;
+        return false;
     }
     impl_->channels[static_cast<size_t>(channel)] = {id, volume};
-    return id;
+    return true;
 }
 
 void SdlAudio::Stop(SourceId source) {
+    std::erase_if(impl_->waiting, [source](const Impl::Waiting& w) { return w.id == source; });
     int channel = impl_->ChannelOf(source);
     if (channel < 0) return;
     Mix().HaltChannel(channel);
@@ -178,16 +217,19 @@ void SdlAudio::Stop(SourceId source) {
 }
 
 void SdlAudio::Pause(SourceId source) {
+    if (Impl::Waiting* w = impl_->WaitingOf(source)) w->paused = true;
     int channel = impl_->ChannelOf(source);
     if (channel >= 0) Mix().Pause(channel);
 }
 
 void SdlAudio::Resume(SourceId source) {
+    if (Impl::Waiting* w = impl_->WaitingOf(source)) w->paused = false;
     int channel = impl_->ChannelOf(source);
     if (channel >= 0) Mix().Resume(channel);
 }
 
 void SdlAudio::SetVolume(SourceId source, float volume) {
+    if (Impl::Waiting* w = impl_->WaitingOf(source)) w->volume = volume;
     int channel = impl_->ChannelOf(source);
     if (channel < 0) return;
     impl_->channels[static_cast<size_t>(channel)].volume = volume;
@@ -210,6 +252,7 @@ void SdlAudio::HoldAll(bool hold) {
 }
 
 bool SdlAudio::IsPlaying(SourceId source) const {
+    if (const Impl::Waiting* w = impl_->WaitingOf(source)) return !w->paused;
     int channel = impl_->ChannelOf(source);
     return channel >= 0 && Mix().Playing(channel) && !Mix().Paused(channel);
 }

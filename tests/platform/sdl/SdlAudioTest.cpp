@@ -29,6 +29,27 @@ template <class F> bool WaitFor(F condition, double seconds) {
     return condition();
 }
 
+// Runs `play` on SDL's disk driver, which writes what the device would play to a file,
+// and checks what was written: above a clear level when `heard`, else silence.
+template <class F> void ExpectPlayed(const char* what, bool heard, F play) {
+    std::filesystem::path out = UniqueTestFolder("disk_audio") / "disk_audio.raw";
+    std::filesystem::remove(out);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    play();
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::ifstream in(out, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u) << what;
+    int peak = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        int16_t sample = static_cast<int16_t>(static_cast<unsigned char>(bytes[i]) | (bytes[i + 1] << 8));
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    if (heard) EXPECT_GT(peak, 8000) << what;
+    else EXPECT_EQ(peak, 0) << what;
+}
+
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,28 +111,57 @@ TEST_F(SdlAudioTest, TheMixReachesTheDeviceAtTheMasterVolume) {
     struct Case { const char* what; float master; bool heard; };
     const Case cases[] = {{"full volume", 1, true}, {"master volume 0", 0, false}};
     for (const Case& c : cases) {
-        std::filesystem::path out = UniqueTestFolder("disk_audio") / "disk_audio.raw";
-        std::filesystem::remove(out);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-        {
+        ExpectPlayed(c.what, c.heard, [&] {
             SdlAudio audio;
             audio.SetMasterVolume(c.master);
             SourceId tap = audio.Play({"sounds/se_tap.wav"}, 1, false);
             EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(tap); }, 2.0)) << c.what;
             SDL_Delay(100);
-        }
-        unsetenv("SDL_DISKAUDIOFILE");
-        std::ifstream in(out, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_GT(bytes.size(), 1000u) << c.what;
-        int peak = 0;
-        for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-            int16_t sample = static_cast<int16_t>(static_cast<unsigned char>(bytes[i]) | (bytes[i + 1] << 8));
-            peak = std::max(peak, std::abs(static_cast<int>(sample)));
-        }
-        if (c.heard) EXPECT_GT(peak, 8000) << c.what;
-        else EXPECT_EQ(peak, 0) << c.what;
+        });
+    }
+}
+
+// Opened later (the page opens the device at the first touch): what was asked before
+// the device opened is what plays once it is open.
+TEST_F(SdlAudioTest, OpenedLaterPlaysTheLoopsAskedForBefore) {
+    SdlAudio audio(SdlAudio::Opening::Later);
+    EXPECT_FALSE(audio.IsOpen());
+    SourceId music = audio.Play({"sounds/bgm_room1.wav"}, 0.5f, true);
+    SourceId tap = audio.Play({"sounds/se_volume_test.wav"}, 1, false);
+    SourceId paused = audio.Play({"sounds/bgm_room1.wav"}, 0.5f, true);
+    SourceId stopped = audio.Play({"sounds/bgm_room1.wav"}, 0.5f, true);
+    audio.Pause(paused);
+    audio.Stop(stopped);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_FALSE(audio.IsPlaying(tap)) << "a short clip before the device opened is not kept";
+    EXPECT_FALSE(audio.IsPlaying(paused));
+    EXPECT_FALSE(audio.IsPlaying(stopped));
+
+    audio.Open();
+    audio.Open();  // once only
+    ASSERT_TRUE(audio.IsOpen());
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_FALSE(audio.IsPlaying(tap));
+    EXPECT_FALSE(audio.IsPlaying(paused)) << "a loop paused before the device opened stays paused";
+    EXPECT_FALSE(audio.IsPlaying(stopped));
+    audio.Resume(paused);
+    EXPECT_TRUE(audio.IsPlaying(paused));
+    SourceId after = audio.Play({"sounds/se_volume_test.wav"}, 1, false);
+    EXPECT_TRUE(audio.IsPlaying(after));
+}
+
+// ... and it reaches the device at the volume it was given before the device opened.
+TEST_F(SdlAudioTest, ALoopAskedForBeforeTheDeviceOpenedIsHeardAtItsVolume) {
+    struct Case { const char* what; float volume; bool heard; };
+    const Case cases[] = {{"volume 1", 1, true}, {"volume set to 0 before opening", 0, false}};
+    for (const Case& c : cases) {
+        ExpectPlayed(c.what, c.heard, [&] {
+            SdlAudio audio(SdlAudio::Opening::Later);
+            SourceId loop = audio.Play({"sounds/se_tap.wav"}, 0.5f, true);
+            audio.SetVolume(loop, c.volume);
+            audio.Open();
+            SDL_Delay(300);
+        });
     }
 }
 
