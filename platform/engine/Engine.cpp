@@ -29,7 +29,7 @@ Engine::~Engine() {
     routines_.Clear();
     tweens_.KillAll(false);
     SceneLifecycle::FlushDestroyed();
-    owned_.clear();
+    owned_.Clear();
     if (g_engine == this) g_engine = nullptr;
 }
 

@@ -6,13 +6,12 @@
 // The data store (Files()) is the one service an engine does not own alone: the
 // session that makes the engines keeps it, so that the data folder, the journal and
 // what the save layer remembers about the folder outlast an engine's restart.
-#include <map>
 #include <memory>
-#include <typeindex>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Routines.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TypedSlots.h"
 #include "platform/ads/AdService.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/ScreenSpace.h"
@@ -74,7 +73,9 @@ public:
     // A service of a layer above that lives as long as the engine (the app's ad front,
     // Ember::AdNet): made on first use, dropped when the engine goes, after its scenes.
     template <class T>
-    T& Own();
+    T& Own() {
+        return owned_.Get<T>();
+    }
 
     // Skips waiting in transitions (benchmarks, quick checks).
     bool fast = false;
@@ -97,14 +98,7 @@ private:
     Random random_;
     bool quitRequested_ = false;
     bool componentsWantFrames_ = false;  // some component's WantsFrames in the last frame
-    std::map<std::type_index, std::shared_ptr<void>> owned_;
+    TypedSlots owned_;
 };
-
-template <class T>
-T& Engine::Own() {
-    std::shared_ptr<void>& slot = owned_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
-}
 
 }  // namespace Platform

@@ -3,11 +3,10 @@
 // journal, which keeps the changes of an open unit of work, in front of the disk or of
 // a file system a test installed) and what layers above remember about that folder
 // (the save layer's records that could not be written, through Own<T>()).
-#include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 
+#include "platform/engine/TypedSlots.h"
 #include "platform/files/DiskFileSystem.h"
 #include "platform/files/JournalFileSystem.h"
 
@@ -36,20 +35,15 @@ public:
 
     // What a layer above keeps about this store (one T, made on first use).
     template <class T>
-    T& Own();
+    T& Own() {
+        return owned_.Get<T>();
+    }
 
 private:
     DiskFileSystem disk_;
     JournalFileSystem journal_{disk_};
     std::string folder_;
-    std::map<std::type_index, std::shared_ptr<void>> owned_;
+    TypedSlots owned_;
 };
-
-template <class T>
-T& DataStore::Own() {
-    std::shared_ptr<void>& slot = owned_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
-}
 
 }  // namespace Platform
