@@ -41,11 +41,6 @@ const TypeInfo* TypeRegistry::Find(const std::string& name) const {
     return it == byName_.end() ? nullptr : &Described(it->second, it->first);
 }
 
-const TypeInfo* TypeRegistry::FindByType(const std::type_info& type) const {
-    auto it = nameByType_.find(type.name());
-    return it == nameByType_.end() ? nullptr : Find(it->second);
-}
-
 std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::lock_guard lock(mutex_);
     std::vector<const TypeInfo*> out;

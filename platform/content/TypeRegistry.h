@@ -9,7 +9,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/content/FieldKind.h"
@@ -79,7 +78,6 @@ public:
 
     void Add(const std::string& name, Describer describe);
     const TypeInfo* Find(const std::string& name) const;
-    const TypeInfo* FindByType(const std::type_info& type) const;
     std::vector<const TypeInfo*> All() const;
 
 private:
@@ -91,7 +89,6 @@ private:
 
     mutable std::recursive_mutex mutex_;  // a type's description may look up another
     mutable std::map<std::string, Entry> byName_;
-    std::map<std::string, std::string> nameByType_;  // type_info name -> registered name
 };
 
 }  // namespace Platform

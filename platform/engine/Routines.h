@@ -26,7 +26,6 @@ public:
     void StopAllOf(const SceneObject* owner);
     bool IsRunning(RoutineId id) const;
     void RunFrame();
-    int Count() const { return static_cast<int>(routines_.size()); }
     // The routines that keep frames coming: all but the watches.
     int BusyCount() const;
     void Clear() { routines_.clear(); }
